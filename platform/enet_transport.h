@@ -1,0 +1,90 @@
+// The UDP transport on ENet.
+//
+// Channel 0 carries reliable sequenced packets, channel 1 unreliable sequenced
+// ones. A payload larger than one datagram is fragmented by ENet and arrives
+// whole (or, on the unreliable channel, not at all); the largest payload
+// accepted is one framed server text (2 + 4093 bytes).
+//
+// Everything runs on the caller's thread: nothing is sent or received outside
+// update(), which also flushes what was queued since the last call.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <unordered_map>
+
+#include "platform/transport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace platform {
+
+/// The largest payload either side sends or accepts: one 4093-byte text and its count.
+inline constexpr std::size_t kMaxPayloadBytes = 2 + 4093;
+
+/// Calls enet_initialize once per process (and enet_deinitialize at exit); safe
+/// from any role. False when ENet could not be initialised.
+bool ensureEnetInitialized();
+
+class EnetServerTransport final : public ServerTransport {
+public:
+    /// `reliableWindow`: packets in flight per connection (see the .cpp for how it
+    /// maps onto ENet). `initialCapacity`: connections the table is sized for up
+    /// front; it grows past that and is no limit.
+    explicit EnetServerTransport(int reliableWindow = 32, std::size_t initialCapacity = 64);
+    /// Tells every connected peer at once that the server is going, then closes the socket.
+    ~EnetServerTransport() override;
+    EnetServerTransport(const EnetServerTransport&) = delete;
+    EnetServerTransport& operator=(const EnetServerTransport&) = delete;
+
+    bool listen(std::uint16_t port) override;
+    bool listening() const override { return host_ != nullptr; }
+    std::uint16_t port() const override;
+    /// Services ENet until it has nothing more to hand over, then flushes.
+    void update() override;
+    ConnectionId accept() override;
+    NetworkEvent popEvent(ConnectionId id) override;
+    bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
+
+private:
+    struct Peer {
+        _ENetPeer* peer = nullptr;  // null once ENet reported the disconnect
+        std::deque<NetworkEvent> events;
+    };
+    _ENetHost* host_ = nullptr;
+    int reliableWindow_;
+    ConnectionId nextId_ = 1;
+    std::unordered_map<ConnectionId, Peer> peers_;  // until each one's Disconnect is popped
+    std::deque<ConnectionId> pendingAccept_;        // in arrival order
+};
+
+class EnetClientTransport final : public ClientTransport {
+public:
+    EnetClientTransport();
+    /// Disconnects (see disconnect()) and closes the socket.
+    ~EnetClientTransport() override;
+    EnetClientTransport(const EnetClientTransport&) = delete;
+    EnetClientTransport& operator=(const EnetClientTransport&) = delete;
+
+    /// Resolves `host` (a name or an IPv4 text) and starts connecting. False when
+    /// a connection is already open or being opened, or the name does not resolve.
+    /// An attempt that gets no answer for 60 s ends with a Disconnect event.
+    bool connect(const std::string& host, std::uint16_t port) override;
+    bool connected() const override { return connected_; }
+    void update(int waitMs = 0) override;
+    NetworkEvent pop() override;
+    /// Refused when not connected or when the payload exceeds kMaxPayloadBytes.
+    bool send(Channel channel, std::span<const std::uint8_t> payload) override;
+    /// Flushes what was queued, tells the server at once and forgets the
+    /// connection; no Disconnect event is queued on this side.
+    void disconnect() override;
+
+private:
+    _ENetHost* host_ = nullptr;
+    _ENetPeer* peer_ = nullptr;  // the connection being opened or open
+    bool connected_ = false;
+    std::deque<NetworkEvent> events_;
+};
+
+}  // namespace platform

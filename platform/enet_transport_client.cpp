@@ -1,0 +1,110 @@
+#include "platform/enet_transport.h"
+#include "platform/enet_transport_detail.h"
+
+namespace platform {
+
+EnetClientTransport::EnetClientTransport() = default;
+
+EnetClientTransport::~EnetClientTransport() {
+    disconnect();
+    if (host_ != nullptr) {
+        enet_host_destroy(host_);
+    }
+}
+
+bool EnetClientTransport::connect(const std::string& host, std::uint16_t port) {
+    if (peer_ != nullptr || !ensureEnetInitialized()) {
+        return false;
+    }
+    if (host_ == nullptr) {
+        host_ = enet_host_create(nullptr, 1, enet_detail::kChannelCount, 0, 0);
+        if (host_ == nullptr) {
+            return false;
+        }
+        host_->maximumPacketSize = kMaxPayloadBytes;
+    }
+    ENetAddress address{};
+    if (enet_address_set_host(&address, host.c_str()) != 0) {
+        return false;
+    }
+    address.port = port;
+    peer_ = enet_host_connect(host_, &address, enet_detail::kChannelCount, 0);
+    if (peer_ == nullptr) {
+        return false;
+    }
+    constexpr enet_uint32 connectWaitMs = enet_detail::kConnectAttemptMs * enet_detail::kConnectAttempts;
+    enet_peer_timeout(peer_, ENET_PEER_TIMEOUT_LIMIT, connectWaitMs, connectWaitMs);
+    connected_ = false;
+    return true;
+}
+
+void EnetClientTransport::update(int waitMs) {
+    if (host_ == nullptr) {
+        return;
+    }
+    ENetEvent event;
+    int serviced = enet_host_service(host_, &event, waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
+    while (serviced > 0) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                if (event.peer == peer_) {
+                    connected_ = true;
+                    enet_detail::applyConnectionSettings(peer_);
+                    NetworkEvent connect;
+                    connect.type = NetworkEvent::Type::Connect;
+                    events_.push_back(std::move(connect));
+                }
+                break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                if (event.peer == peer_) {
+                    events_.push_back(enet_detail::takeDataEvent(event.packet, event.channelID));
+                } else {
+                    enet_packet_destroy(event.packet);
+                }
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                if (event.peer == peer_) {
+                    peer_ = nullptr;
+                    connected_ = false;
+                    NetworkEvent disconnect;
+                    disconnect.type = NetworkEvent::Type::Disconnect;
+                    events_.push_back(std::move(disconnect));
+                }
+                break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
+        }
+        serviced = enet_host_service(host_, &event, 0);
+    }
+    enet_host_flush(host_);
+}
+
+NetworkEvent EnetClientTransport::pop() {
+    if (events_.empty()) {
+        return {};
+    }
+    NetworkEvent event = std::move(events_.front());
+    events_.pop_front();
+    return event;
+}
+
+bool EnetClientTransport::send(Channel channel, std::span<const std::uint8_t> payload) {
+    if (!connected_ || peer_ == nullptr) {
+        return false;
+    }
+    return enet_detail::sendPacket(peer_, channel, payload);
+}
+
+void EnetClientTransport::disconnect() {
+    if (peer_ == nullptr) {
+        return;
+    }
+    // disconnect_now drops whatever is still queued, so what the caller sent
+    // before closing goes out first.
+    enet_host_flush(host_);
+    enet_peer_disconnect_now(peer_, 0);
+    peer_ = nullptr;
+    connected_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/enet_transport.h"
+#include "platform/enet_transport_detail.h"
+
+namespace platform {
+namespace {
+
+// ENet sizes its peer table when the host is created and cannot grow it. The
+// connection list of the server is meant to grow without limit, so the table is
+// created at ENet's own ceiling (the largest peer id its protocol can carry).
+constexpr std::size_t kPeerTableSize = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+
+// The reliability window is counted in packets in flight per connection. ENet
+// counts its flow-control window in bytes of reliable data sent and not yet
+// acknowledged, so a window of N packets becomes N full datagrams' worth of
+// bytes (N x 1400). ENet's sequence windows (16 x 4096 sequence numbers per
+// channel) are far larger and are left alone. One difference remains: when the
+// window is full ENet holds further reliable packets back until acknowledgements
+// arrive instead of refusing them, so a burst is delayed, never lost.
+enet_uint32 windowBytes(int reliableWindow) {
+    const auto packets = static_cast<enet_uint32>(std::max(reliableWindow, 1));
+    return std::clamp<enet_uint32>(packets * ENET_HOST_DEFAULT_MTU,
+                                   ENET_PROTOCOL_MINIMUM_WINDOW_SIZE,
+                                   ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+}
+
+// The connection id lives in the peer's user data; ENet's own slot index is
+// reused as soon as a slot frees up, the id never is.
+void storeId(ENetPeer* peer, ConnectionId id) {
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+}
+
+ConnectionId idOf(const ENetPeer* peer) {
+    return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+}  // namespace
+
+EnetServerTransport::EnetServerTransport(int reliableWindow, std::size_t initialCapacity)
+    : reliableWindow_(reliableWindow) {
+    peers_.reserve(initialCapacity);
+}
+
+EnetServerTransport::~EnetServerTransport() {
+    if (host_ == nullptr) {
+        return;
+    }
+    // Without this the clients would only notice the server's end after their
+    // 30 s disconnect time-out.
+    for (auto& [id, peer] : peers_) {
+        if (peer.peer != nullptr) {
+            enet_peer_disconnect_now(peer.peer, 0);
+        }
+    }
+    enet_host_destroy(host_);
+}
+
+bool EnetServerTransport::listen(std::uint16_t port) {
+    if (host_ != nullptr || !ensureEnetInitialized()) {
+        return false;
+    }
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = port;
+    host_ = enet_host_create(&address, kPeerTableSize, enet_detail::kChannelCount, 0, 0);
+    if (host_ == nullptr) {
+        return false;
+    }
+    host_->maximumPacketSize = kMaxPayloadBytes;
+    return true;
+}
+
+std::uint16_t EnetServerTransport::port() const {
+    // ENet reads the bound address back from the socket, so port 0 shows the one picked.
+    return host_ != nullptr ? host_->address.port : 0;
+}
+
+void EnetServerTransport::update() {
+    if (host_ == nullptr) {
+        return;
+    }
+    ENetEvent event;
+    while (enet_host_service(host_, &event, 0) > 0) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: {
+                const ConnectionId id = nextId_++;
+                storeId(event.peer, id);
+                enet_detail::applyConnectionSettings(event.peer);
+                event.peer->windowSize = windowBytes(reliableWindow_);
+                peers_[id].peer = event.peer;
+                pendingAccept_.push_back(id);
+                break;
+            }
+            case ENET_EVENT_TYPE_RECEIVE: {
+                const auto found = peers_.find(idOf(event.peer));
+                if (found == peers_.end() || found->second.peer == nullptr) {
+                    enet_packet_destroy(event.packet);
+                    break;
+                }
+                found->second.events.push_back(
+                    enet_detail::takeDataEvent(event.packet, event.channelID));
+                break;
+            }
+            case ENET_EVENT_TYPE_DISCONNECT: {
+                // A peer that never completed its handshake has no id and no event.
+                const auto found = peers_.find(idOf(event.peer));
+                event.peer->data = nullptr;
+                if (found == peers_.end() || found->second.peer == nullptr) {
+                    break;
+                }
+                found->second.peer = nullptr;
+                NetworkEvent disconnect;
+                disconnect.type = NetworkEvent::Type::Disconnect;
+                found->second.events.push_back(std::move(disconnect));
+                break;
+            }
+            case ENET_EVENT_TYPE_NONE:
+                break;
+        }
+    }
+    enet_host_flush(host_);
+}
+
+ConnectionId EnetServerTransport::accept() {
+    while (!pendingAccept_.empty()) {
+        const ConnectionId id = pendingAccept_.front();
+        pendingAccept_.pop_front();
+        // Skips a connection whose Disconnect was already popped before it was accepted.
+        if (peers_.contains(id)) {
+            return id;
+        }
+    }
+    return kNoConnection;
+}
+
+NetworkEvent EnetServerTransport::popEvent(ConnectionId id) {
+    const auto found = peers_.find(id);
+    if (found == peers_.end() || found->second.events.empty()) {
+        return {};
+    }
+    NetworkEvent event = std::move(found->second.events.front());
+    found->second.events.pop_front();
+    if (event.type == NetworkEvent::Type::Disconnect) {
+        peers_.erase(found);
+    }
+    return event;
+}
+
+bool EnetServerTransport::send(ConnectionId id, Channel channel,
+                               std::span<const std::uint8_t> payload) {
+    const auto found = peers_.find(id);
+    if (found == peers_.end() || found->second.peer == nullptr) {
+        return false;
+    }
+    return enet_detail::sendPacket(found->second.peer, channel, payload);
+}
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/memory_transport.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+NetworkEvent eventOf(NetworkEvent::Type type) {
+    NetworkEvent event;
+    event.type = type;
+    return event;
+}
+
+NetworkEvent dataOf(Channel channel, std::span<const std::uint8_t> payload) {
+    NetworkEvent event = eventOf(NetworkEvent::Type::Data);
+    event.channel = channel;
+    event.payload.assign(payload.begin(), payload.end());
+    return event;
+}
+
+}  // namespace
+
+MemoryServerTransport::~MemoryServerTransport() {
+    if (network_.server_ == this) {
+        network_.server_ = nullptr;
+        network_.serverPort_ = 0;
+    }
+}
+
+bool MemoryServerTransport::listen(std::uint16_t port) {
+    if (listening_ || network_.server_ != nullptr) {
+        return false;
+    }
+    port_ = port != 0 ? port : kMemoryDefaultPort;
+    listening_ = true;
+    network_.server_ = this;
+    network_.serverPort_ = port_;
+    return true;
+}
+
+void MemoryServerTransport::update() {
+    if (!listening_) {
+        return;
+    }
+    for (const ConnectionId id : network_.pendingAccept_) {
+        MemoryNetwork::Link& link = network_.links_.at(id);
+        link.takenIn = true;
+        network_.acceptable_.push_back(id);
+        if (!link.clientClosed) {
+            link.toClient.push_back(eventOf(NetworkEvent::Type::Connect));
+        }
+    }
+    network_.pendingAccept_.clear();
+    for (auto& [id, link] : network_.links_) {
+        if (!link.takenIn) {
+            continue;
+        }
+        while (!link.toServer.empty()) {
+            if (link.toServer.front().type == NetworkEvent::Type::Disconnect) {
+                link.disconnectTakenIn = true;
+            }
+            link.serverInbox.push_back(std::move(link.toServer.front()));
+            link.toServer.pop_front();
+        }
+    }
+}
+
+ConnectionId MemoryServerTransport::accept() {
+    while (!network_.acceptable_.empty()) {
+        const ConnectionId id = network_.acceptable_.front();
+        network_.acceptable_.pop_front();
+        if (network_.links_.contains(id)) {
+            return id;
+        }
+    }
+    return kNoConnection;
+}
+
+NetworkEvent MemoryServerTransport::popEvent(ConnectionId id) {
+    const auto found = network_.links_.find(id);
+    if (found == network_.links_.end() || found->second.serverInbox.empty()) {
+        return {};
+    }
+    NetworkEvent event = std::move(found->second.serverInbox.front());
+    found->second.serverInbox.pop_front();
+    if (event.type == NetworkEvent::Type::Disconnect) {
+        network_.links_.erase(found);
+    }
+    return event;
+}
+
+bool MemoryServerTransport::send(ConnectionId id, Channel channel,
+                                 std::span<const std::uint8_t> payload) {
+    const auto found = network_.links_.find(id);
+    if (found == network_.links_.end() || !found->second.takenIn ||
+        found->second.disconnectTakenIn || payload.size() > network_.maxPayload) {
+        return false;
+    }
+    // Like a datagram to a client that has just left: accepted, never delivered.
+    if (!found->second.clientClosed) {
+        found->second.toClient.push_back(dataOf(channel, payload));
+    }
+    return true;
+}
+
+MemoryClientTransport::~MemoryClientTransport() { disconnect(); }
+
+bool MemoryClientTransport::connect(const std::string& /*host*/, std::uint16_t port) {
+    if (open_ || network_.server_ == nullptr || network_.serverPort_ != port) {
+        return false;
+    }
+    link_ = network_.nextId_++;
+    network_.links_[link_];
+    network_.pendingAccept_.push_back(link_);
+    open_ = true;
+    connected_ = false;
+    return true;
+}
+
+void MemoryClientTransport::update(int /*waitMs*/) {
+    if (!open_) {
+        return;
+    }
+    MemoryNetwork::Link& link = network_.links_.at(link_);
+    while (!link.toClient.empty()) {
+        if (link.toClient.front().type == NetworkEvent::Type::Connect) {
+            connected_ = true;
+        }
+        inbox_.push_back(std::move(link.toClient.front()));
+        link.toClient.pop_front();
+    }
+}
+
+NetworkEvent MemoryClientTransport::pop() {
+    if (inbox_.empty()) {
+        return {};
+    }
+    NetworkEvent event = std::move(inbox_.front());
+    inbox_.pop_front();
+    return event;
+}
+
+bool MemoryClientTransport::send(Channel channel, std::span<const std::uint8_t> payload) {
+    if (!open_ || !connected_ || payload.size() > network_.maxPayload) {
+        return false;
+    }
+    network_.links_.at(link_).toServer.push_back(dataOf(channel, payload));
+    return true;
+}
+
+void MemoryClientTransport::disconnect() {
+    if (!open_) {
+        return;
+    }
+    // The link outlives this end until the server pops the Disconnect queued here.
+    MemoryNetwork::Link& link = network_.links_.at(link_);
+    link.clientClosed = true;
+    link.toClient.clear();
+    link.toServer.push_back(eventOf(NetworkEvent::Type::Disconnect));
+    open_ = false;
+    connected_ = false;
+}
+
+}  // namespace platform

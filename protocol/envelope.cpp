@@ -1,0 +1,131 @@
+#include "protocol/envelope.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace protocol {
+namespace {
+
+using Json = nlohmann::json;
+
+template <typename Integer>
+void AppendDecimal(std::string& out, Integer value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+// Standard JSON escapes for the three things a JSON string cannot hold raw; every
+// other byte, Persian letters included, is copied as it stands.
+void AppendDataText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20U) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0x0FU];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+}
+
+// The value of an integer member, when it is a JSON integer within [low, high].
+// Floats (1.0, 1e2) are not integers here, and nothing in this reads a wrong type.
+std::optional<std::int64_t> IntegerWithin(const Json& value, std::int64_t low, std::int64_t high) {
+    if (const auto* negative = value.get_ptr<const Json::number_integer_t*>()) {
+        if (*negative < low || *negative > high) {
+            return std::nullopt;
+        }
+        return *negative;
+    }
+    if (const auto* positive = value.get_ptr<const Json::number_unsigned_t*>()) {
+        if (*positive > static_cast<std::uint64_t>(high) || static_cast<std::int64_t>(*positive) < low) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(*positive);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteEnvelope(const Net_Message& message) {
+    std::string out;
+    out.reserve(40 + (message.data ? message.data->size() : 0));
+    out += "{\"oprator\":";
+    AppendDecimal(out, message.oprator);
+    out += ",\"handler\":";
+    AppendDecimal(out, static_cast<unsigned>(message.handler));
+    out += ",\"data\":";
+    if (message.data) {
+        out += '"';
+        AppendDataText(out, *message.data);
+        out += '"';
+    } else {
+        out += "null";
+    }
+    out += '}';
+    return out;
+}
+
+std::optional<Net_Message> ReadEnvelope(std::string_view text) {
+    const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) {
+        return std::nullopt;  // also a parse failure, which reads as "discarded"
+    }
+    Net_Message message;
+    if (const auto found = root.find("oprator"); found != root.end()) {
+        const auto value = IntegerWithin(*found, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max());
+        if (!value) {
+            return std::nullopt;
+        }
+        message.oprator = static_cast<std::int32_t>(*value);
+    }
+    if (const auto found = root.find("handler"); found != root.end()) {
+        const auto value = IntegerWithin(*found, 0, 255);
+        if (!value) {
+            return std::nullopt;
+        }
+        message.handler = static_cast<std::uint8_t>(*value);
+    }
+    if (const auto found = root.find("data"); found != root.end()) {
+        if (const auto* data = found->get_ptr<const Json::string_t*>()) {
+            message.data = *data;
+        } else if (!found->is_null()) {
+            return std::nullopt;
+        }
+    }
+    return message;
+}
+
+}  // namespace protocol

@@ -1,0 +1,77 @@
+// The per-frame network loop: accept, then walk every connection's events.
+#include <string>
+
+#include "engine/log.h"
+#include "protocol/fixed_string.h"
+#include "server/core/server_code.h"
+
+namespace server {
+
+void ServerCode::runNetworkLoop() {
+    if (!transport_) return;
+    transport_->update();
+    acceptConnections();
+    walkConnectionEvents();
+}
+
+void ServerCode::acceptConnections() {
+    for (platform::ConnectionId id = transport_->accept(); id != platform::kNoConnection;
+         id = transport_->accept()) {
+        m_connections.push_back(id);
+        m_connectionDetailes.push_back(NetworkConnection{id});
+        sessions_.emplace(id, ConnectionSession{});
+        engine::logLine("User Connected " + std::to_string(id));
+    }
+}
+
+void ServerCode::walkConnectionEvents() {
+    std::size_t index = 0;
+    while (index < m_connections.size()) {
+        const NetworkConnection connection = m_connectionDetailes[index];
+        platform::NetworkEvent event = transport_->popEvent(m_connections[index]);
+        switch (event.type) {
+            case platform::NetworkEvent::Type::Data:
+                handleData(event, connection);
+                break;
+            case platform::NetworkEvent::Type::Disconnect:
+                runDisconnectSteps(connection);
+                removeConnectionAt(index);
+                // The connection moved into this slot has not been visited this frame:
+                // go on at the same index while it is still inside the list.
+                break;
+            case platform::NetworkEvent::Type::Empty:
+                ++index;
+                break;
+            case platform::NetworkEvent::Type::Connect:
+                break;
+        }
+        // A handler may have ended the component (a fatal shutdown); stop walking then.
+        if (!transport_) return;
+    }
+}
+
+void ServerCode::handleData(const platform::NetworkEvent& event, const NetworkConnection& connection) {
+    // Clients frame at 509 bytes. The player's error report is the one text framed at
+    // 4093: read it at that capacity and let the dispatcher drop it unless it is code 60.
+    const std::size_t count = protocol::PeekFixedStringCount(event.payload);
+    const std::size_t limit =
+        count > protocol::kCapacity512Limit ? protocol::kCapacity4096Limit : protocol::kCapacity512Limit;
+    const std::string text = protocol::ReadFixedString(event.payload, limit);
+    if (text.empty()) return;
+    onGet_DataFromClient(text, connection);
+}
+
+void ServerCode::removeConnectionAt(std::size_t index) {
+    sessions_.erase(m_connections[index]);
+    m_connections[index] = m_connections.back();
+    m_connections.pop_back();
+    m_connectionDetailes[index] = m_connectionDetailes.back();
+    m_connectionDetailes.pop_back();
+}
+
+void ServerCode::runDisconnectSteps(const NetworkConnection& connection) {
+    engine::logLine("User Disconnected " + std::to_string(connection.internalId));
+    // The account, room and party steps come with storage and the room registry.
+}
+
+}  // namespace server

@@ -1,0 +1,163 @@
+#include "platform/memory_transport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::vector<std::uint8_t> bytes(std::initializer_list<std::uint8_t> values) { return values; }
+
+class MemoryTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.listen(0)); }
+
+    /// Connects `client` and runs both updates so each side sees the other.
+    ConnectionId connectFully(MemoryClientTransport& client) {
+        EXPECT_TRUE(client.connect("127.0.0.1", server.port()));
+        server.update();
+        const ConnectionId id = server.accept();
+        client.update();
+        EXPECT_EQ(client.pop().type, NetworkEvent::Type::Connect);
+        return id;
+    }
+
+    MemoryNetwork network;
+    MemoryServerTransport server{network};
+};
+
+TEST_F(MemoryTransportTest, NothingMovesUntilTheReceiverUpdates) {
+    MemoryClientTransport client(network);
+    ASSERT_TRUE(client.connect("ignored", server.port()));
+    EXPECT_EQ(server.accept(), kNoConnection) << "taken in before the server's update";
+    EXPECT_FALSE(client.send(Channel::Reliable, bytes({1}))) << "sent before the Connect event";
+
+    server.update();
+    const ConnectionId id = server.accept();
+    ASSERT_EQ(id, client.serverSideId());
+    EXPECT_FALSE(client.connected()) << "connected before the client's own update";
+
+    client.update();
+    EXPECT_TRUE(client.connected());
+    EXPECT_EQ(client.pop().type, NetworkEvent::Type::Connect);
+
+    ASSERT_TRUE(client.send(Channel::Unreliable, bytes({7, 8})));
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Empty);
+    server.update();
+    const NetworkEvent data = server.popEvent(id);
+    EXPECT_EQ(data.type, NetworkEvent::Type::Data);
+    EXPECT_EQ(data.channel, Channel::Unreliable);
+    EXPECT_EQ(data.payload, bytes({7, 8}));
+
+    ASSERT_TRUE(server.send(id, Channel::Reliable, bytes({9})));
+    EXPECT_EQ(client.pop().type, NetworkEvent::Type::Empty);
+    client.update();
+    const NetworkEvent reply = client.pop();
+    EXPECT_EQ(reply.type, NetworkEvent::Type::Data);
+    EXPECT_EQ(reply.channel, Channel::Reliable);
+    EXPECT_EQ(reply.payload, bytes({9}));
+}
+
+TEST_F(MemoryTransportTest, ConnectionsAreAcceptedInConnectOrder) {
+    std::vector<std::unique_ptr<MemoryClientTransport>> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(std::make_unique<MemoryClientTransport>(network));
+    }
+    // Connect in an order that differs from construction order.
+    for (int index : {2, 0, 1}) {
+        ASSERT_TRUE(clients[index]->connect("", server.port()));
+    }
+    server.update();
+    for (int index : {2, 0, 1}) {
+        EXPECT_EQ(server.accept(), clients[index]->serverSideId());
+    }
+    EXPECT_EQ(server.accept(), kNoConnection);
+}
+
+TEST_F(MemoryTransportTest, DisconnectFollowsEarlierDataAndEndsTheId) {
+    MemoryClientTransport client(network);
+    const ConnectionId id = connectFully(client);
+    ASSERT_TRUE(client.send(Channel::Reliable, bytes({1})));
+    client.disconnect();
+    EXPECT_FALSE(client.connected());
+    EXPECT_FALSE(client.send(Channel::Reliable, bytes({2})));
+
+    EXPECT_TRUE(server.send(id, Channel::Reliable, bytes({3})))
+        << "the server cannot know of the disconnect before its update";
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Empty);
+
+    server.update();
+    EXPECT_FALSE(server.send(id, Channel::Reliable, bytes({4})));
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Data);
+    EXPECT_EQ(network.openLinks(), 1u) << "the id lives until its Disconnect is popped";
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Disconnect);
+    EXPECT_EQ(network.openLinks(), 0u);
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Empty);
+    EXPECT_FALSE(server.send(id, Channel::Reliable, bytes({5})));
+}
+
+TEST_F(MemoryTransportTest, DestroyingAClientEndDisconnectsIt) {
+    auto client = std::make_unique<MemoryClientTransport>(network);
+    const ConnectionId id = connectFully(*client);
+    client.reset();
+    server.update();
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Disconnect);
+}
+
+TEST_F(MemoryTransportTest, ConnectAndLeaveBeforeTheServerLooksStillShowsBoth) {
+    MemoryClientTransport client(network);
+    ASSERT_TRUE(client.connect("", server.port()));
+    client.disconnect();
+    server.update();
+    const ConnectionId id = server.accept();
+    ASSERT_NE(id, kNoConnection);
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Disconnect);
+}
+
+TEST_F(MemoryTransportTest, IdsAreNeverReusedAfterAReconnect) {
+    MemoryClientTransport client(network);
+    const ConnectionId first = connectFully(client);
+    client.disconnect();
+    server.update();
+    ASSERT_EQ(server.popEvent(first).type, NetworkEvent::Type::Disconnect);
+
+    const ConnectionId second = connectFully(client);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(server.popEvent(first).type, NetworkEvent::Type::Empty);
+    EXPECT_TRUE(server.send(second, Channel::Reliable, bytes({1})));
+    EXPECT_FALSE(server.send(first, Channel::Reliable, bytes({1})));
+}
+
+TEST_F(MemoryTransportTest, RefusesUnknownIdsAndOversizedPayloads) {
+    MemoryClientTransport client(network);
+    const ConnectionId id = connectFully(client);
+    const std::vector<std::uint8_t> largest(network.maxPayload, 0x41);
+    const std::vector<std::uint8_t> tooLarge(network.maxPayload + 1, 0x41);
+
+    EXPECT_TRUE(server.send(id, Channel::Reliable, largest));
+    EXPECT_TRUE(client.send(Channel::Unreliable, largest));
+    EXPECT_FALSE(server.send(id, Channel::Reliable, tooLarge));
+    EXPECT_FALSE(client.send(Channel::Reliable, tooLarge));
+
+    for (const ConnectionId unknown : {kNoConnection, id + 1, ConnectionId{999}}) {
+        EXPECT_FALSE(server.send(unknown, Channel::Reliable, bytes({1}))) << unknown;
+        EXPECT_EQ(server.popEvent(unknown).type, NetworkEvent::Type::Empty) << unknown;
+    }
+}
+
+TEST_F(MemoryTransportTest, OnlyOneServerAndOnlyItsPort) {
+    MemoryServerTransport second(network);
+    EXPECT_FALSE(second.listen(1234));
+    EXPECT_FALSE(second.listening());
+
+    MemoryClientTransport client(network);
+    EXPECT_FALSE(client.connect("", static_cast<std::uint16_t>(server.port() + 1)));
+    ASSERT_TRUE(client.connect("", server.port()));
+    EXPECT_FALSE(client.connect("", server.port())) << "a second connect while one is open";
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,124 @@
+// The per-frame walk over the connection list, and the single-server rule.
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "platform/memory_transport.h"
+#include "protocol/message_codes.h"
+#include "server/core/server_code.h"
+#include "tests/support/server_harness.h"
+
+namespace {
+
+using protocol::NetMsg_Main;
+using testing_support::ServerHarness;
+using testing_support::TestClient;
+
+constexpr int kEcho = protocol::code(NetMsg_Main::testConnection);
+
+std::vector<platform::ConnectionId> idsOf(const server::ServerCode& host) {
+    std::vector<platform::ConnectionId> ids;
+    for (const auto& c : host.m_connectionDetailes) ids.push_back(c.internalId);
+    EXPECT_EQ(ids, host.m_connections) << "both lists hold the same connections in the same order";
+    return ids;
+}
+
+TEST(NetworkLoop, AcceptsEveryPendingConnectionInOneFrameInOrder) {
+    ServerHarness server;
+    auto a = server.connect();
+    auto b = server.connect();
+    engine::LogCapture log;
+    server.frames(1);
+    EXPECT_EQ(idsOf(*server.host), (std::vector<platform::ConnectionId>{a->serverSideId(),
+                                                                      b->serverSideId()}));
+    EXPECT_TRUE(log.contains("User Connected " + std::to_string(a->serverSideId())));
+    EXPECT_TRUE(log.contains("User Connected " + std::to_string(b->serverSideId())));
+    a->send(kEcho, "a");
+    b->send(kEcho, "b");
+    server.frames(1);
+    ASSERT_EQ(a->receive().size(), 1u);
+    ASSERT_EQ(b->receive().size(), 1u);
+}
+
+TEST(NetworkLoop, DisconnectInTheMiddleMovesTheLastIntoItsSlotAndVisitsItThisFrame) {
+    ServerHarness server;
+    auto a = server.connect();
+    auto b = server.connect();
+    auto c = server.connect();
+    server.frames(1);
+
+    a->disconnect();
+    c->send(kEcho, "late in the list");
+    engine::LogCapture log;
+    server.frames(1);
+
+    EXPECT_EQ(idsOf(*server.host),
+              (std::vector<platform::ConnectionId>{c->serverSideId(), b->serverSideId()}));
+    EXPECT_TRUE(log.contains("User Disconnected " + std::to_string(a->serverSideId())));
+    const auto replies = c->receive();
+    ASSERT_EQ(replies.size(), 1u) << "the moved connection's event is handled in the same frame";
+    EXPECT_EQ(replies[0].data, "late in the list");
+}
+
+TEST(NetworkLoop, DisconnectOfTheLastShrinksBothListsAndEndsTheWalk) {
+    ServerHarness server;
+    auto a = server.connect();
+    auto b = server.connect();
+    server.frames(1);
+    b->disconnect();
+    server.frames(1);
+    EXPECT_EQ(idsOf(*server.host), (std::vector<platform::ConnectionId>{a->serverSideId()}));
+}
+
+TEST(NetworkLoop, EveryConnectionDisconnectingInOneFrameEmptiesTheLists) {
+    ServerHarness server;
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < 5; ++i) clients.push_back(server.connect());
+    server.frames(1);
+    for (auto& c : clients) c->disconnect();
+    server.frames(1);
+    EXPECT_TRUE(server.host->m_connections.empty());
+    EXPECT_TRUE(server.host->m_connectionDetailes.empty());
+}
+
+TEST(NetworkLoop, ConnectionIdsAreNeverReusedWithinARun) {
+    ServerHarness server;
+    auto a = server.connect();
+    server.frames(1);
+    const auto first = a->serverSideId();
+    a->disconnect();
+    server.frames(1);
+    auto b = server.connect();
+    server.frames(1);
+    EXPECT_NE(b->serverSideId(), first);
+    EXPECT_FALSE(server.host->ConnectionOf(static_cast<std::int64_t>(first)).IsCreated());
+}
+
+TEST(ServerCodeInstance, ASecondServerRemovesItselfAndTheFirstKeepsServing) {
+    ServerHarness server;
+    auto a = server.connect();
+    server.frames(1);
+    platform::MemoryNetwork otherNetwork;
+    auto& second = server.engine->activeScene().add<server::ServerCode>(
+        testing_support::TestServerData(),
+        std::make_unique<platform::MemoryServerTransport>(otherNetwork));
+    EXPECT_TRUE(second.destroyed());
+    EXPECT_EQ(server::ServerCode::Instance(), server.host);
+    server.frames(2);
+    EXPECT_EQ(server::ServerCode::Instance(), server.host);
+    EXPECT_TRUE(server.host->listening());
+    a->send(kEcho, "still here");
+    server.frames(1);
+    EXPECT_EQ(a->receive().size(), 1u);
+    EXPECT_EQ(server.host->m_connections.size(), 1u);
+}
+
+TEST(ServerCodeInstance, PrintsServerStartOnTheFirstFrameOnly) {
+    engine::LogCapture log;
+    ServerHarness server;
+    server.frames(3);
+    int starts = 0;
+    for (const auto& line : log.lines()) starts += line == "server Start";
+    EXPECT_EQ(starts, 1);
+}
+
+}  // namespace

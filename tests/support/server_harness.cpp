@@ -1,0 +1,92 @@
+#include "tests/support/server_harness.h"
+
+#include <filesystem>
+
+#include "engine/random.h"
+#include "protocol/cipher.h"
+#include "protocol/envelope.h"
+#include "protocol/wire.h"
+#include "server/core/server_scene.h"
+
+namespace testing_support {
+
+protocol::ServerData TestServerData() {
+    protocol::ServerData d;
+    d.passPhrase = kTestPassPhrase;
+    d.serverPort = 7777;
+    d.ccu = 4;
+    d.dataDir = (std::filesystem::temp_directory_path() /
+                 ("cardgame-test-" + engine::SecureRandom::hex(8)))
+                    .string();
+    return d;
+}
+
+TestClient::TestClient(platform::MemoryNetwork& network) : transport_(network) {
+    transport_.connect("127.0.0.1", 7777);
+}
+
+void TestClient::send(const protocol::Net_Message& message) {
+    transport_.update();  // take in the server's Connect first, as a real client has
+    transport_.send(platform::Channel::Reliable, protocol::EncodeClientMessage(message));
+}
+
+void TestClient::send(int code, const std::string& data) {
+    protocol::Net_Message m;
+    m.oprator = code;
+    m.data = data;
+    send(m);
+}
+
+void TestClient::sendRaw(const std::vector<std::uint8_t>& payload) {
+    transport_.update();
+    transport_.send(platform::Channel::Reliable, payload);
+}
+
+std::vector<protocol::Net_Message> TestClient::receive() {
+    transport_.update();
+    std::vector<protocol::Net_Message> out;
+    for (auto event = transport_.pop(); event.type != platform::NetworkEvent::Type::Empty;
+         event = transport_.pop()) {
+        if (event.type != platform::NetworkEvent::Type::Data) continue;
+        if (auto message = protocol::DecodeServerPayload(event.payload)) {
+            out.push_back(std::move(*message));
+        } else {
+            ++undecodable;
+        }
+    }
+    return out;
+}
+
+ServerHarness::ServerHarness(protocol::ServerData data) {
+    protocol::data::SetPassPhrase(data.passPhrase);
+    engine = std::make_unique<engine::Engine>(frameClock, unixClock, 42);
+    engine->registerScene("Server", [this, data](engine::Scene& scene) {
+        host = &server::AssembleServerScene(
+            scene, data, std::make_unique<platform::MemoryServerTransport>(network));
+    });
+    engine->loadScene("Server");
+}
+
+ServerHarness::~ServerHarness() {
+    const std::string dataDir = host ? host->serverData.dataDir : std::string();
+    engine.reset();
+    if (!dataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+}
+
+void ServerHarness::frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame();
+}
+
+void ServerHarness::runFor(double seconds) {
+    const double end = frameClock.now() + seconds;
+    while (frameClock.now() < end) engine->frame();
+}
+
+std::unique_ptr<TestClient> ServerHarness::connect() {
+    return std::make_unique<TestClient>(network);
+}
+
+}  // namespace testing_support

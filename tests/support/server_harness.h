@@ -1,0 +1,61 @@
+// A whole game server in-process: fake clocks, a fixed seed and the in-memory
+// transport, run frame by frame without sleeping.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "platform/memory_transport.h"
+#include "protocol/net_message.h"
+#include "protocol/server_data.h"
+#include "server/core/server_code.h"
+
+namespace testing_support {
+
+inline constexpr const char* kTestPassPhrase = "TestPhrase0123456789ab";
+
+/// Settings for tests: a temporary data folder unless the caller sets one.
+protocol::ServerData TestServerData();
+
+/// One client end of the in-memory network.
+class TestClient {
+public:
+    explicit TestClient(platform::MemoryNetwork& network);
+    /// Sends an envelope framed at 509 bytes (as the player client does).
+    void send(const protocol::Net_Message& message);
+    void send(int code, const std::string& data);
+    /// Sends raw bytes as one payload.
+    void sendRaw(const std::vector<std::uint8_t>& payload);
+    /// Every server message that has arrived since the last call, deciphered.
+    std::vector<protocol::Net_Message> receive();
+    void disconnect() { transport_.disconnect(); }
+    platform::ConnectionId serverSideId() const { return transport_.serverSideId(); }
+    /// Payloads that arrived but could not be deciphered or parsed.
+    int undecodable = 0;
+
+private:
+    platform::MemoryClientTransport transport_;
+};
+
+class ServerHarness {
+public:
+    explicit ServerHarness(protocol::ServerData data = TestServerData());
+    ~ServerHarness();
+
+    /// Runs `n` engine frames.
+    void frames(int n = 1);
+    /// Runs frames until `seconds` of frame time have passed.
+    void runFor(double seconds);
+    std::unique_ptr<TestClient> connect();
+
+    engine::FakeFrameClock frameClock{0.001};
+    engine::FakeUnixClock unixClock;
+    platform::MemoryNetwork network;
+    std::unique_ptr<engine::Engine> engine;
+    server::ServerCode* host = nullptr;
+};
+
+}  // namespace testing_support
