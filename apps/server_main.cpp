@@ -23,7 +23,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void requestStop(int) { stopRequested.store(true); }
+void requestStop(int) {
+    stopRequested.store(true);
+}
 
 int usage(const char* message) {
     std::fprintf(stderr, "%s\nusage: cardgame_server [--config FILE] [--port N] [--data DIR]\n",
@@ -39,13 +41,15 @@ int main(int argc, char** argv) {
     std::optional<std::string> dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (i + 1 >= argc) return usage("missing value after an option");
+        if (i + 1 >= argc)
+            return usage("missing value after an option");
         const std::string_view value = argv[++i];
         if (arg == "--config") {
             configPath = value;
         } else if (arg == "--port") {
             const auto n = server::ParseInteger(value);
-            if (!n || *n < 0 || *n > 65535) return usage("--port takes a number from 0 to 65535");
+            if (!n || *n < 0 || *n > 65535)
+                return usage("--port takes a number from 0 to 65535");
             port = static_cast<std::uint16_t>(*n);
         } else if (arg == "--data") {
             dataDir = value;
@@ -60,11 +64,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    if (port) settings->serverPort = *port;
-    if (dataDir) settings->dataDir = *dataDir;
+    if (port)
+        settings->serverPort = *port;
+    if (dataDir)
+        settings->dataDir = *dataDir;
     if (settings->passPhrase.empty()) {
-        std::fprintf(stderr,
-                     "no pass phrase: set \"passPhrase\" in the settings or CARDGAME_PASS_PHRASE\n");
+        std::fprintf(
+            stderr, "no pass phrase: set \"passPhrase\" in the settings or CARDGAME_PASS_PHRASE\n");
         return 2;
     }
     protocol::data::SetPassPhrase(settings->passPhrase);

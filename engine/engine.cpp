@@ -60,39 +60,37 @@ void Engine::loadScene(const std::string& name) {
 }
 
 void Engine::frame() {
-    {
-        BusyScope busy(*this);
-        frameClock_->beginFrame();
-        const std::vector<Component*> present =
-            frameSnapshot(persistent_->components_, active_->components_);
-        for (Component* c : present) {
-            if (c->started_ || c->destroyed_)
-                continue;
-            c->started_ = true;
-            c->start();
-        }
-        for (Component* c : present) {
-            if (c->started_ && !c->destroyed_)
-                c->update();
-        }
-        for (Component* c : present) {
-            if (!c->destroyed_)
-                c->routines_->resumeDue();
-        }
-        endOfFrame();
+    BusyScope busy(*this);
+    frameClock_->beginFrame();
+    const std::vector<Component*> present =
+        frameSnapshot(persistent_->components_, active_->components_);
+    for (Component* c : present) {
+        if (c->started_ || c->destroyed_)
+            continue;
+        c->started_ = true;
+        c->start();
     }
+    for (Component* c : present) {
+        if (c->started_ && !c->destroyed_)
+            c->update();
+    }
+    for (Component* c : present) {
+        if (!c->destroyed_)
+            c->routines_->resumeDue();
+    }
+    endOfFrame();
 }
 
 void Engine::runUntil(const std::function<bool()>& stop) {
-    using clock = std::chrono::steady_clock;
+    using Clock = std::chrono::steady_clock;
     while (!stop()) {
-        const clock::time_point begin = clock::now();
+        const Clock::time_point begin = Clock::now();
         frame();
-        if (targetFrameRate_ > 0) {
-            std::this_thread::sleep_until(
-                begin + std::chrono::duration_cast<clock::duration>(
-                            std::chrono::duration<double>(1.0 / targetFrameRate_)));
-        }
+        if (targetFrameRate_ <= 0)
+            continue;
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / targetFrameRate_));
+        std::this_thread::sleep_until(begin + period);
     }
 }
 

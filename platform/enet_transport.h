@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaxPayloadBytes = 2 + 4093;
 bool ensureEnetInitialized();
 
 class EnetServerTransport final : public ServerTransport {
-public:
+  public:
     /// `reliableWindow`: packets in flight per connection (see the .cpp for how it
     /// maps onto ENet). `initialCapacity`: connections the table is sized for up
     /// front; it grows past that and is no limit.
@@ -47,7 +47,10 @@ public:
     NetworkEvent popEvent(ConnectionId id) override;
     bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
 
-private:
+  private:
+    /// Limits the reliable data in flight to `reliableWindow_` datagrams.
+    void capWindow(_ENetPeer* peer) const;
+
     struct Peer {
         _ENetPeer* peer = nullptr;  // null once ENet reported the disconnect
         std::deque<NetworkEvent> events;
@@ -60,7 +63,7 @@ private:
 };
 
 class EnetClientTransport final : public ClientTransport {
-public:
+  public:
     EnetClientTransport();
     /// Disconnects (see disconnect()) and closes the socket.
     ~EnetClientTransport() override;
@@ -76,13 +79,15 @@ public:
     NetworkEvent pop() override;
     /// Refused when not connected or when the payload exceeds kMaxPayloadBytes.
     bool send(Channel channel, std::span<const std::uint8_t> payload) override;
-    /// Flushes what was queued, tells the server at once and forgets the
-    /// connection; no Disconnect event is queued on this side.
+    /// Ends the connection at once for this side (no Disconnect event is queued
+    /// here). ENet closes it once the server has acknowledged everything sent
+    /// before, which takes further update() calls; the destructor cuts it short.
     void disconnect() override;
 
-private:
+  private:
     _ENetHost* host_ = nullptr;
-    _ENetPeer* peer_ = nullptr;  // the connection being opened or open
+    _ENetPeer* peer_ = nullptr;     // the connection being opened or open
+    _ENetPeer* closing_ = nullptr;  // a closed connection still delivering its last packets
     bool connected_ = false;
     std::deque<NetworkEvent> events_;
 };

@@ -5,8 +5,25 @@ namespace platform {
 
 EnetClientTransport::EnetClientTransport() = default;
 
+namespace {
+
+// One slot for the open connection and one for a closed one that still delivers
+// its last packets, so a reconnect need not wait for the old one to finish.
+constexpr std::size_t kPeerSlots = 2;
+
+// Flushes and tells the server right away; whatever is still unacknowledged is lost.
+void cutShort(ENetHost* host, ENetPeer* peer) {
+    enet_host_flush(host);
+    enet_peer_disconnect_now(peer, 0);
+}
+
+}  // namespace
+
 EnetClientTransport::~EnetClientTransport() {
     disconnect();
+    if (closing_ != nullptr) {
+        cutShort(host_, closing_);
+    }
     if (host_ != nullptr) {
         enet_host_destroy(host_);
     }
@@ -17,7 +34,7 @@ bool EnetClientTransport::connect(const std::string& host, std::uint16_t port) {
         return false;
     }
     if (host_ == nullptr) {
-        host_ = enet_host_create(nullptr, 1, enet_detail::kChannelCount, 0, 0);
+        host_ = enet_host_create(nullptr, kPeerSlots, enet_detail::kChannelCount, 0, 0);
         if (host_ == nullptr) {
             return false;
         }
@@ -32,7 +49,8 @@ bool EnetClientTransport::connect(const std::string& host, std::uint16_t port) {
     if (peer_ == nullptr) {
         return false;
     }
-    constexpr enet_uint32 connectWaitMs = enet_detail::kConnectAttemptMs * enet_detail::kConnectAttempts;
+    constexpr enet_uint32 connectWaitMs =
+        enet_detail::kConnectAttemptMs * enet_detail::kConnectAttempts;
     enet_peer_timeout(peer_, ENET_PEER_TIMEOUT_LIMIT, connectWaitMs, connectWaitMs);
     connected_ = false;
     return true;
@@ -43,7 +61,8 @@ void EnetClientTransport::update(int waitMs) {
         return;
     }
     ENetEvent event;
-    int serviced = enet_host_service(host_, &event, waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
+    int serviced =
+        enet_host_service(host_, &event, waitMs > 0 ? static_cast<enet_uint32>(waitMs) : 0);
     while (serviced > 0) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
@@ -63,7 +82,9 @@ void EnetClientTransport::update(int waitMs) {
                 }
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
-                if (event.peer == peer_) {
+                if (event.peer == closing_) {
+                    closing_ = nullptr;
+                } else if (event.peer == peer_) {
                     peer_ = nullptr;
                     connected_ = false;
                     NetworkEvent disconnect;
@@ -99,10 +120,20 @@ void EnetClientTransport::disconnect() {
     if (peer_ == nullptr) {
         return;
     }
-    // disconnect_now drops whatever is still queued, so what the caller sent
-    // before closing goes out first.
-    enet_host_flush(host_);
-    enet_peer_disconnect_now(peer_, 0);
+    if (!connected_) {
+        // Nothing was sent on a connection still being opened.
+        enet_peer_disconnect_now(peer_, 0);
+    } else {
+        // An immediate disconnect would make ENet on the server drop packets that
+        // arrived with it but were not yet handed over. Asking for the disconnect
+        // after the queue is acknowledged keeps everything sent before it.
+        if (closing_ != nullptr) {
+            cutShort(host_, closing_);
+        }
+        enet_peer_disconnect_later(peer_, 0);
+        enet_host_flush(host_);
+        closing_ = peer_;
+    }
     peer_ = nullptr;
     connected_ = false;
 }

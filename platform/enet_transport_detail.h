@@ -35,7 +35,9 @@ inline constexpr std::uint32_t kConnectAttempts = 60;
 /// Applies the heartbeat and disconnect time-out to an open connection.
 void applyConnectionSettings(ENetPeer* peer);
 
-inline enet_uint8 channelIndex(Channel channel) { return static_cast<enet_uint8>(channel); }
+inline enet_uint8 channelIndex(Channel channel) {
+    return static_cast<enet_uint8>(channel);
+}
 
 inline Channel channelOf(enet_uint8 index) {
     return index == channelIndex(Channel::Unreliable) ? Channel::Unreliable : Channel::Reliable;

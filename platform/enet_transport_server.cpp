@@ -19,6 +19,10 @@ constexpr std::size_t kPeerTableSize = ENET_PROTOCOL_MAXIMUM_PEER_ID;
 // channel) are far larger and are left alone. One difference remains: when the
 // window is full ENet holds further reliable packets back until acknowledgements
 // arrive instead of refusing them, so a burst is delayed, never lost.
+//
+// ENet renegotiates the window about a second after connecting (its bandwidth
+// limit exchange sets it back to the maximum), so the cap is laid on again before
+// every send rather than once.
 enet_uint32 windowBytes(int reliableWindow) {
     const auto packets = static_cast<enet_uint32>(std::max(reliableWindow, 1));
     return std::clamp<enet_uint32>(packets * ENET_HOST_DEFAULT_MTU,
@@ -88,7 +92,7 @@ void EnetServerTransport::update() {
                 const ConnectionId id = nextId_++;
                 storeId(event.peer, id);
                 enet_detail::applyConnectionSettings(event.peer);
-                event.peer->windowSize = windowBytes(reliableWindow_);
+                capWindow(event.peer);
                 peers_[id].peer = event.peer;
                 pendingAccept_.push_back(id);
                 break;
@@ -123,6 +127,10 @@ void EnetServerTransport::update() {
     enet_host_flush(host_);
 }
 
+void EnetServerTransport::capWindow(_ENetPeer* peer) const {
+    peer->windowSize = std::min(peer->windowSize, windowBytes(reliableWindow_));
+}
+
 ConnectionId EnetServerTransport::accept() {
     while (!pendingAccept_.empty()) {
         const ConnectionId id = pendingAccept_.front();
@@ -154,6 +162,7 @@ bool EnetServerTransport::send(ConnectionId id, Channel channel,
     if (found == peers_.end() || found->second.peer == nullptr) {
         return false;
     }
+    capWindow(found->second.peer);
     return enet_detail::sendPacket(found->second.peer, channel, payload);
 }
 

@@ -10,9 +10,13 @@ struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
-void ensureCurlGlobal() { static CurlGlobal once; }
+void ensureCurlGlobal() {
+    static CurlGlobal once;
+}
 
-std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
 
 }  // namespace
 
@@ -43,7 +47,8 @@ HttpClient::RequestId HttpClient::start(const HttpRequest& request) {
     transfer->body = request.body;
     transfer->easy = curl_easy_init();
     if (transfer->easy == nullptr || multi_ == nullptr) {
-        if (transfer->easy) curl_easy_cleanup(transfer->easy);
+        if (transfer->easy)
+            curl_easy_cleanup(transfer->easy);
         delete transfer;
         finished_[id] = HttpResult{};
         return id;
@@ -57,7 +62,8 @@ HttpClient::RequestId HttpClient::start(const HttpRequest& request) {
     if (request.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->body.size()));
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
@@ -66,20 +72,23 @@ HttpClient::RequestId HttpClient::start(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discardBody);
     // Only the web schemes: an address from the settings can never open a file or a shell.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+    curl_easy_setopt(easy, CURLOPT_PRIVATE,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     transfers_[id] = transfer;
     return id;
 }
 
 void HttpClient::poll() {
-    if (multi_ == nullptr || transfers_.empty()) return;
+    if (multi_ == nullptr || transfers_.empty())
+        return;
     auto* multi = static_cast<CURLM*>(multi_);
     int stillRunning = 0;
     curl_multi_perform(multi, &stillRunning);
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
+        if (message->msg != CURLMSG_DONE)
+            continue;
         CURL* easy = message->easy_handle;
         void* privateData = nullptr;
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &privateData);
@@ -105,7 +114,8 @@ void HttpClient::poll() {
 
 std::optional<HttpResult> HttpClient::take(RequestId id) {
     auto it = finished_.find(id);
-    if (it == finished_.end()) return std::nullopt;
+    if (it == finished_.end())
+        return std::nullopt;
     HttpResult result = it->second;
     finished_.erase(it);
     return result;

@@ -37,7 +37,7 @@ struct HttpResult {
 };
 
 class HttpClient {
-public:
+  public:
     using RequestId = std::uint64_t;
 
     HttpClient();
@@ -53,7 +53,7 @@ public:
     std::optional<HttpResult> take(RequestId id);
     std::size_t running() const { return transfers_.size(); }
 
-private:
+  private:
     struct Transfer;
     void* multi_ = nullptr;
     RequestId nextId_ = 1;

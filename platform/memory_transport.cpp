@@ -103,7 +103,9 @@ bool MemoryServerTransport::send(ConnectionId id, Channel channel,
     return true;
 }
 
-MemoryClientTransport::~MemoryClientTransport() { disconnect(); }
+MemoryClientTransport::~MemoryClientTransport() {
+    disconnect();
+}
 
 bool MemoryClientTransport::connect(const std::string& /*host*/, std::uint16_t port) {
     if (open_ || network_.server_ == nullptr || network_.serverPort_ != port) {

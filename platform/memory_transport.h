@@ -20,7 +20,7 @@ namespace platform {
 class MemoryNetwork;
 
 class MemoryServerTransport final : public ServerTransport {
-public:
+  public:
     explicit MemoryServerTransport(MemoryNetwork& network) : network_(network) {}
     /// Stops listening; the network forgets this end.
     ~MemoryServerTransport() override;
@@ -40,7 +40,7 @@ public:
     /// and for a payload above MemoryNetwork::maxPayload.
     bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
 
-private:
+  private:
     MemoryNetwork& network_;
     bool listening_ = false;
     std::uint16_t port_ = 0;
@@ -50,7 +50,7 @@ private:
 inline constexpr std::uint16_t kMemoryDefaultPort = 7777;
 
 class MemoryClientTransport final : public ClientTransport {
-public:
+  public:
     explicit MemoryClientTransport(MemoryNetwork& network) : network_(network) {}
     /// Disconnects an open or opening connection.
     ~MemoryClientTransport() override;
@@ -70,7 +70,7 @@ public:
     /// The server-side id of this end's latest connection (0 before connect()).
     ConnectionId serverSideId() const { return link_; }
 
-private:
+  private:
     MemoryNetwork& network_;
     ConnectionId link_ = 0;
     bool open_ = false;       // connect() called, disconnect() not yet
@@ -82,14 +82,14 @@ private:
 /// the unreliable channel delivers everything too (tests of loss use ENet).
 /// It must outlive every end made on it.
 class MemoryNetwork {
-public:
+  public:
     /// Payloads larger than this are refused by `send`, as a real transport would.
     std::size_t maxPayload = 2 + 4093;
 
     /// Number of client connections the server has not popped Disconnect for yet.
     std::size_t openLinks() const { return links_.size(); }
 
-private:
+  private:
     friend class MemoryServerTransport;
     friend class MemoryClientTransport;
     struct Link {

@@ -38,7 +38,7 @@ struct NetworkEvent {
 
 /// The listening side.
 class ServerTransport {
-public:
+  public:
     virtual ~ServerTransport() = default;
     /// Binds every local IPv4 address on `port` (0 picks a free port) and listens.
     virtual bool listen(std::uint16_t port) = 0;
@@ -58,7 +58,7 @@ public:
 
 /// The connecting side (player client, console, probe).
 class ClientTransport {
-public:
+  public:
     virtual ~ClientTransport() = default;
     /// Starts connecting; a `Connect` event follows when the server answers.
     /// False when the attempt cannot even start.

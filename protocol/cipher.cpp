@@ -71,18 +71,23 @@ std::string ToBase64(const std::vector<unsigned char>& bytes) {
     // EVP_EncodeBlock writes standard Base64 with "=" padding, no line breaks, and a
     // terminating NUL that is not part of the text.
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       bytes.data(), static_cast<int>(bytes.size()));
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                       static_cast<int>(bytes.size()));
     text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
     return text;
 }
 
 int Base64Value(char ch) {
-    if (ch >= 'A' && ch <= 'Z') return ch - 'A';
-    if (ch >= 'a' && ch <= 'z') return ch - 'a' + 26;
-    if (ch >= '0' && ch <= '9') return ch - '0' + 52;
-    if (ch == '+') return 62;
-    if (ch == '/') return 63;
+    if (ch >= 'A' && ch <= 'Z')
+        return ch - 'A';
+    if (ch >= 'a' && ch <= 'z')
+        return ch - 'a' + 26;
+    if (ch >= '0' && ch <= '9')
+        return ch - '0' + 52;
+    if (ch == '+')
+        return 62;
+    if (ch == '/')
+        return 63;
     return -1;
 }
 
@@ -128,14 +133,16 @@ void data::SetPassPhrase(std::string_view passPhrase) {
         return;  // an empty phrase clears the key: nothing is enciphered any more
     }
     unsigned int digestLength = 0;
-    if (EVP_Digest(passPhrase.data(), passPhrase.size(), key.bytes.data(), &digestLength,
-                   EVP_md5(), nullptr) == 1 &&
+    if (EVP_Digest(passPhrase.data(), passPhrase.size(), key.bytes.data(), &digestLength, EVP_md5(),
+                   nullptr) == 1 &&
         digestLength == kKeyBytes) {
         key.isSet = true;
     }
 }
 
-bool data::HasPassPhrase() { return TheKey().isSet; }
+bool data::HasPassPhrase() {
+    return TheKey().isSet;
+}
 
 std::string data::MD5Encryption(std::string_view text) {
     const auto cipherText = RunCipher(text, /*encrypt=*/true);

@@ -18,7 +18,7 @@
 namespace protocol {
 
 class data {
-public:
+  public:
     /// Sets the process-wide pass phrase (and derives the key once). The empty
     /// phrase clears it, as if none had been set.
     static void SetPassPhrase(std::string_view passPhrase);

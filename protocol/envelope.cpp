@@ -68,7 +68,8 @@ std::optional<std::int64_t> IntegerWithin(const Json& value, std::int64_t low, s
         return *negative;
     }
     if (const auto* positive = value.get_ptr<const Json::number_unsigned_t*>()) {
-        if (*positive > static_cast<std::uint64_t>(high) || static_cast<std::int64_t>(*positive) < low) {
+        if (*positive > static_cast<std::uint64_t>(high) ||
+            static_cast<std::int64_t>(*positive) < low) {
             return std::nullopt;
         }
         return static_cast<std::int64_t>(*positive);

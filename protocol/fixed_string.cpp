@@ -5,7 +5,9 @@ namespace {
 
 constexpr std::size_t kCountBytes = 2;
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
+bool IsContinuationByte(unsigned char byte) {
+    return (byte & 0xC0U) == 0x80U;
+}
 
 }  // namespace
 

@@ -20,7 +20,8 @@ using nlohmann::json;
 template <class T>
 bool readKey(const json& object, const char* key, T& field, std::string& error) {
     auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
+    if (it == object.end() || it->is_null())
+        return true;
     if constexpr (std::is_same_v<T, bool>) {
         if (!it->is_boolean()) {
             error = std::string("setting \"") + key + "\" must be true or false";
@@ -58,7 +59,8 @@ void overrideFromEnvironment(const char* variable, std::string& field) {
 // Reads `bytes` as a little-endian signed 64-bit integer.
 std::int64_t littleEndianInt64(const unsigned char (&bytes)[8]) {
     std::uint64_t u = 0;
-    for (int i = 7; i >= 0; --i) u = (u << 8) | bytes[i];
+    for (int i = 7; i >= 0; --i)
+        u = (u << 8) | bytes[i];
     std::int64_t x;
     std::memcpy(&x, &u, sizeof x);
     return x;
@@ -77,12 +79,15 @@ std::int64_t ServerData::RandomIdFromDraw(std::int64_t x) {
     return signedModPlus(x, 89999999, 10000000);
 }
 
-std::int64_t ServerData::SmsCodeFromDraw(std::int64_t x) { return signedModPlus(x, 8999, 1000); }
+std::int64_t ServerData::SmsCodeFromDraw(std::int64_t x) {
+    return signedModPlus(x, 8999, 1000);
+}
 
 std::int64_t ServerData::CreateRandomId(engine::Random& random) {
     const std::uint64_t draw = random.nextU64();
     unsigned char bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(draw >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<unsigned char>(draw >> (8 * i));
     return RandomIdFromDraw(littleEndianInt64(bytes));
 }
 
@@ -121,7 +126,8 @@ std::optional<ServerData> ParseServerData(const std::string& jsonText, std::stri
                     readKey(root, "timeStartCpuUser", d.timeStartCpuUser, error) &&
                     readKey(root, "startCoinUser", d.startCoinUser, error) &&
                     readKey(root, "passPhrase", d.passPhrase, error);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     overrideFromEnvironment("CARDGAME_PASS_PHRASE", d.passPhrase);
     overrideFromEnvironment("CARDGAME_MONGO_URI", d.mongo__URI);
     return d;
@@ -136,7 +142,8 @@ std::optional<ServerData> LoadServerData(const std::string& path, std::string& e
     std::ostringstream text;
     text << in.rdbuf();
     auto result = ParseServerData(text.str(), error);
-    if (!result) error = path + ": " + error;
+    if (!result)
+        error = path + ": " + error;
     return result;
 }
 

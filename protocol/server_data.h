@@ -18,20 +18,20 @@ namespace protocol {
 
 struct ServerData {
     // Where the clients connect.
-    bool connectToVPS = false;             // true: resolve serverOnlineIP; false: serverLocalIP
+    bool connectToVPS = false;  // true: resolve serverOnlineIP; false: serverLocalIP
     std::string serverLocalIP = "127.0.0.1";
     std::string serverOnlineIP;
-    std::uint16_t serverPort = 7777;       // bound on every IPv4 address by the server
-    int ccu = 1000;                        // initial capacity of the connection list (no limit)
-    int keepAlive = 0;                     // nothing reads it
+    std::uint16_t serverPort = 7777;  // bound on every IPv4 address by the server
+    int ccu = 1000;                   // initial capacity of the connection list (no limit)
+    int keepAlive = 0;                // nothing reads it
 
     // Storage.
     std::string databaseName = "cardgame";
-    std::string mongo__URI;                // secret: connection string of a document database
-    std::string dataDir = "data";          // folder of the embedded store
+    std::string mongo__URI;        // secret: connection string of a document database
+    std::string dataDir = "data";  // folder of the embedded store
 
     // Versions.
-    std::string gameVersion = "1";         // integer text
+    std::string gameVersion = "1";  // integer text
     std::string updateLink;
 
     // Timers, in seconds, and sizes.

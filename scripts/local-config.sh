@@ -6,7 +6,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="$root/config/local.json"
 if [ ! -f "$config" ]; then
+  # head closes the pipe once it has 22 characters; tr's SIGPIPE then is expected.
+  set +o pipefail
   phrase="$(LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c 22)"
+  set -o pipefail
   umask 077
   sed "s/__GENERATED__/$phrase/" "$root/config/server.example.json" >"$config"
 fi

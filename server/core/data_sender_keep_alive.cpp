@@ -5,7 +5,8 @@ namespace server {
 
 void DataSenderToClient::F_KeepConnectionAlive(const protocol::Net_Message& message,
                                                const NetworkConnection& connection) {
-    if (server) server->SendPacketToClient(message, connection);
+    if (server)
+        server->SendPacketToClient(message, connection);
 }
 
 }  // namespace server

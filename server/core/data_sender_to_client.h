@@ -13,7 +13,7 @@ namespace server {
 class ServerCode;
 
 class DataSenderToClient : public engine::Component {
-public:
+  public:
     /// Code 1: sends the received envelope back unchanged.
     void F_KeepConnectionAlive(const protocol::Net_Message& message,
                                const NetworkConnection& connection);

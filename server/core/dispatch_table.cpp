@@ -14,7 +14,8 @@ void ServerCode::buildDispatchTable() {
     };
 
     row(NetMsg_Main::keepConnectionAlive, [this](const Net_Message& m, const NetworkConnection& c) {
-        if (dataSenderToClient) dataSenderToClient->F_KeepConnectionAlive(m, c);
+        if (dataSenderToClient)
+            dataSenderToClient->F_KeepConnectionAlive(m, c);
     });
     row(NetMsg_Main::testConnection, [this](const Net_Message& m, const NetworkConnection& c) {
         Net_Message echo;

@@ -11,16 +11,19 @@
 namespace server {
 
 void ServerCode::onGet_DataFromClient(std::string_view text, const NetworkConnection& connection) {
-    if (!protocol::IsValidUtf8(text)) return;
+    if (!protocol::IsValidUtf8(text))
+        return;
     const auto message = protocol::ReadEnvelope(text);
-    if (!message) return;
+    if (!message)
+        return;
     // Only the error report may be longer than what a client frames at 509 bytes.
     if (text.size() > protocol::kCapacity512Limit &&
         message->oprator != protocol::code(protocol::NetMsg_Main::ReportBug)) {
         return;
     }
     const auto row = dispatchTable_.find(message->oprator);
-    if (row == dispatchTable_.end()) return;
+    if (row == dispatchTable_.end())
+        return;
     // One boundary for every handler: whatever a request does, the loop goes on.
     try {
         row->second(*message, connection);

@@ -8,7 +8,8 @@
 namespace server {
 
 void ServerCode::runNetworkLoop() {
-    if (!transport_) return;
+    if (!transport_)
+        return;
     transport_->update();
     acceptConnections();
     walkConnectionEvents();
@@ -46,18 +47,21 @@ void ServerCode::walkConnectionEvents() {
                 break;
         }
         // A handler may have ended the component (a fatal shutdown); stop walking then.
-        if (!transport_) return;
+        if (!transport_)
+            return;
     }
 }
 
-void ServerCode::handleData(const platform::NetworkEvent& event, const NetworkConnection& connection) {
+void ServerCode::handleData(const platform::NetworkEvent& event,
+                            const NetworkConnection& connection) {
     // Clients frame at 509 bytes. The player's error report is the one text framed at
     // 4093: read it at that capacity and let the dispatcher drop it unless it is code 60.
     const std::size_t count = protocol::PeekFixedStringCount(event.payload);
-    const std::size_t limit =
-        count > protocol::kCapacity512Limit ? protocol::kCapacity4096Limit : protocol::kCapacity512Limit;
+    const std::size_t limit = count > protocol::kCapacity512Limit ? protocol::kCapacity4096Limit
+                                                                  : protocol::kCapacity512Limit;
     const std::string text = protocol::ReadFixedString(event.payload, limit);
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     onGet_DataFromClient(text, connection);
 }
 

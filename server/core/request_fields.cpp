@@ -20,13 +20,16 @@ std::vector<std::string> SplitFields(std::string_view data, char separator) {
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
-    if (text.empty() || text == "-") return std::nullopt;
+    if (text.empty() || text == "-")
+        return std::nullopt;
     std::int64_t value = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    if (*first == '+') return std::nullopt;
+    if (*first == '+')
+        return std::nullopt;
     const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last) return std::nullopt;
+    if (ec != std::errc() || ptr != last)
+        return std::nullopt;
     return value;
 }
 

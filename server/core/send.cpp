@@ -6,13 +6,16 @@ namespace server {
 
 void ServerCode::sendOn(platform::Channel channel, const Net_Message& message,
                         const NetworkConnection& connection) {
-    if (!transport_ || !connection.IsCreated()) return;
+    if (!transport_ || !connection.IsCreated())
+        return;
     const auto payload = protocol::EncodeServerMessage(message);
-    if (payload.size() <= 2) return;  // nothing enciphered (no pass phrase): nothing to send
+    if (payload.size() <= 2)
+        return;  // nothing enciphered (no pass phrase): nothing to send
     transport_->send(connection.internalId, channel, payload);
 }
 
-void ServerCode::SendPacketToClient(const Net_Message& message, const NetworkConnection& connection) {
+void ServerCode::SendPacketToClient(const Net_Message& message,
+                                    const NetworkConnection& connection) {
     sendOn(platform::Channel::Reliable, message, connection);
 }
 

@@ -6,7 +6,8 @@
 
 namespace server {
 
-ServerCode::ServerCode(protocol::ServerData data, std::unique_ptr<platform::ServerTransport> transport)
+ServerCode::ServerCode(protocol::ServerData data,
+                       std::unique_ptr<platform::ServerTransport> transport)
     : serverData(std::move(data)), transport_(std::move(transport)) {}
 
 ServerCode::~ServerCode() = default;
@@ -20,14 +21,16 @@ void ServerCode::awake() {
     }
     isInstance_ = true;
     buildDispatchTable();
-    if (transport_) transport_->listen(serverData.serverPort);
+    if (transport_)
+        transport_->listen(serverData.serverPort);
     const auto capacity = static_cast<std::size_t>(serverData.ccu > 0 ? serverData.ccu : 0);
     m_connections.reserve(capacity);
     m_connectionDetailes.reserve(capacity);
 }
 
 void ServerCode::update() {
-    if (!isInstance_) return;
+    if (!isInstance_)
+        return;
     if (!firstFrameDone_) {
         firstFrameDone_ = true;
         runFirstFrameStep();
@@ -41,7 +44,8 @@ void ServerCode::runFirstFrameStep() {
 }
 
 void ServerCode::onDestroy() {
-    if (!isInstance_) return;
+    if (!isInstance_)
+        return;
     runShutdownSteps();
 }
 
@@ -54,9 +58,11 @@ void ServerCode::runShutdownSteps() {
 }
 
 NetworkConnection ServerCode::ConnectionOf(std::int64_t internalId) const {
-    if (internalId <= 0) return {};
+    if (internalId <= 0)
+        return {};
     for (const auto& connection : m_connectionDetailes) {
-        if (static_cast<std::int64_t>(connection.internalId) == internalId) return connection;
+        if (static_cast<std::int64_t>(connection.internalId) == internalId)
+            return connection;
     }
     return {};
 }

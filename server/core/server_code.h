@@ -44,12 +44,13 @@ struct ConnectionSession {
 };
 
 class ServerCode : public engine::Component, public engine::SingleInstance<ServerCode> {
-public:
+  public:
     using Net_Message = protocol::Net_Message;
     /// A row of the dispatch table: gets the parsed envelope and the asking connection.
     using Handler = std::function<void(const Net_Message&, const NetworkConnection&)>;
 
-    ServerCode(protocol::ServerData serverData, std::unique_ptr<platform::ServerTransport> transport);
+    ServerCode(protocol::ServerData serverData,
+               std::unique_ptr<platform::ServerTransport> transport);
     ~ServerCode() override;
 
     void awake() override;
@@ -99,7 +100,7 @@ public:
     std::string canRate;  // copied from the server information; nothing reads it
     int canNotifBack = 0;
 
-private:
+  private:
     void runFirstFrameStep();
     void runNetworkLoop();
     void acceptConnections();

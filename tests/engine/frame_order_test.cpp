@@ -167,5 +167,15 @@ TEST(FrameOrder, ComponentsReachTheEngineClocksAndRandom) {
     EXPECT_EQ(r.random().nextU64(), sameSeed.nextU64());
 }
 
+TEST(FrameOrder, RunUntilRunsFramesUntilStopSaysSo) {
+    Events events;
+    FakeEngine fake;
+    fake.engine.setTargetFrameRate(0);  // unpaced: no sleeping in a test
+    fake.engine.activeScene().add<Recorder>(events, "r");
+    fake.engine.runUntil([&fake] { return fake.frameClock.frameCount() == 3; });
+    EXPECT_EQ(fake.frameClock.frameCount(), 3u);
+    EXPECT_EQ(events, (Events{"r.awake", "r.start", "r.update", "r.update", "r.update"}));
+}
+
 }  // namespace
 }  // namespace engine

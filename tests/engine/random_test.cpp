@@ -42,6 +42,11 @@ TEST(RandomGolden, RangeAndUnitDraws) {
     EXPECT_EQ(full.range(kMin64, kMax64), -7676373272452217066LL);
     EXPECT_EQ(full.range(kMin64, kMax64), -2232420343890232706LL);
 
+    // Span 2^63 + 1 rejects almost half the draws; the first value here costs three.
+    Random rejecting(42);
+    EXPECT_EQ(rejecting.range(kMin64, 1), -5902157311460992608LL);
+    EXPECT_EQ(rejecting.range(kMin64, 1), -1389169964527427424LL);
+
     Random unit(42);
     EXPECT_DOUBLE_EQ(unit.unit(), 0.08386297105988216);
     EXPECT_DOUBLE_EQ(unit.unit(), 0.3789802506626686);

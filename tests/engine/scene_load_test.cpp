@@ -133,5 +133,24 @@ TEST_F(SceneLoad, LoadAskedWhileBuildingFollowsTheBuild) {
     EXPECT_EQ(events, (Events{"redirectA.awake", "redirectA.destroy", "tableA.awake"}));
 }
 
+/// Asks for a load from awake(): an immediate load would delete it inside its own hook.
+class LoadsOnAwake : public Recorder {
+  public:
+    using Recorder::Recorder;
+    void awake() override {
+        engine().loadScene("table");
+        Recorder::awake();  // still alive here
+    }
+};
+
+TEST_F(SceneLoad, LoadAskedFromAwakeOutsideAFrameWaitsForTheFrameEnd) {
+    fake.engine.activeScene().add<LoadsOnAwake>(events, "early");
+    EXPECT_EQ(fake.engine.activeScene().name(), "");
+    fake.engine.frame();
+    EXPECT_EQ(fake.engine.activeScene().name(), "table");
+    EXPECT_EQ(events, (Events{"early.awake", "early.start", "early.update", "early.destroy",
+                              "tableA.awake"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -23,7 +23,7 @@ std::vector<std::uint8_t> pattern(std::size_t size) {
 }
 
 class EnetTransportTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         server = std::make_unique<EnetServerTransport>();
         ASSERT_TRUE(server->listen(0));
@@ -173,8 +173,8 @@ TEST_F(EnetTransportTest, SendsAreRefusedOnceTheDisconnectIsTakenIn) {
     const ConnectionId id = connect(client);
     client.disconnect();
     // Wait until an update has seen the disconnect, without popping it yet.
-    ASSERT_TRUE(serviceUntil([&] { return !server->send(id, Channel::Reliable, pattern(4)); },
-                             {&client}));
+    ASSERT_TRUE(
+        serviceUntil([&] { return !server->send(id, Channel::Reliable, pattern(4)); }, {&client}));
     EXPECT_EQ(server->popEvent(id).type, NetworkEvent::Type::Disconnect);
 }
 

@@ -9,10 +9,12 @@
 namespace platform {
 namespace {
 
-std::vector<std::uint8_t> bytes(std::initializer_list<std::uint8_t> values) { return values; }
+std::vector<std::uint8_t> bytes(std::initializer_list<std::uint8_t> values) {
+    return values;
+}
 
 class MemoryTransportTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(server.listen(0)); }
 
     /// Connects `client` and runs both updates so each side sees the other.

@@ -27,7 +27,7 @@ const KnownAnswer kKnownAnswers[] = {
 };
 
 class CipherTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { data::SetPassPhrase(kPhrase); }
     void TearDown() override { data::SetPassPhrase(""); }
 };
@@ -45,6 +45,7 @@ TEST_F(CipherTest, EmptyTextIsOnePaddingBlock) {
     const std::string cipher = data::MD5Encryption("");
     EXPECT_EQ(cipher.size(), 12U);
     EXPECT_EQ(cipher.back(), '=');
+    EXPECT_EQ(data::MD5Encryption(std::string_view{}), cipher);  // no buffer at all
 }
 
 TEST_F(CipherTest, SameTextSameCipherTextAndEveryLengthRoundTrips) {
@@ -78,20 +79,20 @@ TEST_F(CipherTest, RejectsTextsThatDoNotDecipher) {
     const std::string persianCipher = kKnownAnswers[3].cipher;
     const std::string cases[] = {
         "",
-        "LRtwRbz3OTQ",                   // padding missing, 11 characters
-        "LRtwRbz3OTQ==",                 // 13 characters
-        "LRtwRbz3OTQ=\n",                // line break
-        " LRtwRbz3OTQ=",                 // blank
-        "LRtw Rbz3OTQ",                  // blank inside
-        "LRtwRbz3OT*=",                  // outside the alphabet
-        "LRtwRbz3OT-_",                  // the URL-safe alphabet
-        "LRtwRbz3OTR=",                  // stray bits under the padding
-        "LRtw=bz3OTQ=",                  // "=" inside
-        "LRtwRbz3O===",                  // three "="
-        "LRtwRbz3",                      // six bytes: not a whole block
-        persianCipher.substr(0, 32),     // truncated to whole blocks: the padding is gone
-        persianCipher.substr(0, 40),     // truncated mid-block
-        "AAAAAAAAAAA=",                  // a block of zeros does not end in padding
+        "LRtwRbz3OTQ",                // padding missing, 11 characters
+        "LRtwRbz3OTQ==",              // 13 characters
+        "LRtwRbz3OTQ=\n",             // line break
+        " LRtwRbz3OTQ=",              // blank
+        "LRtw Rbz3OTQ",               // blank inside
+        "LRtwRbz3OT*=",               // outside the alphabet
+        "LRtwRbz3OT-_",               // the URL-safe alphabet
+        "LRtwRbz3OTR=",               // stray bits under the padding
+        "LRtw=bz3OTQ=",               // "=" inside
+        "LRtwRbz3O===",               // three "="
+        "LRtwRbz3",                   // six bytes: not a whole block
+        persianCipher.substr(0, 32),  // truncated to whole blocks: the padding is gone
+        persianCipher.substr(0, 40),  // truncated mid-block
+        "AAAAAAAAAAA=",               // a block of zeros does not end in padding
     };
     for (const auto& text : cases) {
         EXPECT_FALSE(data::MD5Decryption(text).has_value()) << testing::PrintToString(text);

@@ -9,8 +9,7 @@
 namespace protocol {
 namespace {
 
-Net_Message MessageOf(std::int32_t oprator, std::uint8_t handler,
-                      std::optional<std::string> data) {
+Net_Message MessageOf(std::int32_t oprator, std::uint8_t handler, std::optional<std::string> data) {
     Net_Message message;
     message.oprator = oprator;
     message.handler = handler;
@@ -44,7 +43,8 @@ TEST(EnvelopeWriter, WritesTheOneShapeByteForByte) {
          R"({"oprator":1,"handler":0,"data":"\b\f\n\r\t"})"},
         {"other controls", MessageOf(1, 0, std::string("\x00\x01\x1f", 3)),
          R"({"oprator":1,"handler":0,"data":"\u0000\u0001\u001f"})"},
-        {"delete is no control", MessageOf(1, 0, "\x7f"), "{\"oprator\":1,\"handler\":0,\"data\":\"\x7f\"}"},
+        {"delete is no control", MessageOf(1, 0, "\x7f"),
+         "{\"oprator\":1,\"handler\":0,\"data\":\"\x7f\"}"},
         {"persian beside escape", MessageOf(38, 0, "«سلام»\n"),
          R"({"oprator":38,"handler":0,"data":"«سلام»\n"})"},
     };

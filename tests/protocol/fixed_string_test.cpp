@@ -64,8 +64,8 @@ TEST(FixedStringWriter, CutsAtTheLimitOnACharacterBoundary) {
 }
 
 TEST(CutAtCharBoundary, NeverSplitsASequence) {
-    const std::string euro = "\xE2\x82\xAC";        // three bytes
-    const std::string face = "\xF0\x9F\x98\x80";    // four bytes
+    const std::string euro = "\xE2\x82\xAC";           // three bytes
+    const std::string face = "\xF0\x9F\x98\x80";       // four bytes
     const std::string text = "a" + euro + face + "b";  // a | 1-3 | 4-7 | b
     const std::size_t expectedAt[] = {0, 1, 1, 1, 4, 4, 4, 4, 8, 9, 9};
     for (std::size_t limit = 0; limit < std::size(expectedAt); ++limit) {
@@ -93,8 +93,8 @@ TEST(FixedStringReader, ReadsOnlyWholeAllowedTexts) {
         {"510 at a 509 reader", FrameDeclaring(510, std::string(510, 'a')), kCapacity512Limit, ""},
         {"510 at a 4093 reader", FrameDeclaring(510, std::string(510, 'a')), kCapacity4096Limit,
          std::string(510, 'a')},
-        {"4094 at a 4093 reader", FrameDeclaring(4094, std::string(4094, 'a')),
-         kCapacity4096Limit, ""},
+        {"4094 at a 4093 reader", FrameDeclaring(4094, std::string(4094, 'a')), kCapacity4096Limit,
+         ""},
         {"count past the bytes", FrameDeclaring(5, "abcd"), kCapacity512Limit, ""},
         {"largest count, no bytes", FrameDeclaring(0xFFFF, ""), kCapacity4096Limit, ""},
         {"one byte", std::vector<std::uint8_t>{0x01}, kCapacity512Limit, ""},
@@ -118,10 +118,10 @@ TEST(IsValidUtf8, AcceptsWellFormedText) {
         "سلام دوست",
         "\xE2\x82\xAC",
         "\xF0\x9F\x98\x80",
-        "\xED\x9F\xBF",       // U+D7FF, just below the surrogates
-        "\xEE\x80\x80",       // U+E000, just above them
-        "\xEF\xBF\xBF",       // U+FFFF
-        "\xF4\x8F\xBF\xBF",   // U+10FFFF
+        "\xED\x9F\xBF",      // U+D7FF, just below the surrogates
+        "\xEE\x80\x80",      // U+E000, just above them
+        "\xEF\xBF\xBF",      // U+FFFF
+        "\xF4\x8F\xBF\xBF",  // U+10FFFF
         std::string("a\0b", 3),
     };
     for (const auto& text : cases) {
@@ -142,11 +142,14 @@ TEST(IsValidUtf8, RejectsMalformedText) {
         "\xF4\x90\x80\x80",  // past U+10FFFF
         "\xF5\x80\x80\x80",
         "\xFF",
-        "\xE2\x82",          // cut short
-        "\xD8",              // cut short at the end
-        "\xD8" "a",          // lead without continuation
-        "\xE2\x82" "a",
-        "\xF0\x9F\x98" "a",
+        "\xE2\x82",  // cut short
+        "\xD8",      // cut short at the end
+        "\xD8"
+        "a",  // lead without continuation
+        "\xE2\x82"
+        "a",
+        "\xF0\x9F\x98"
+        "a",
     };
     for (const auto& text : cases) {
         EXPECT_FALSE(IsValidUtf8(text)) << testing::PrintToString(text);

@@ -46,8 +46,8 @@ TEST(MessageCodes, NamesMatchNumbers) {
 }
 
 TEST(MessageCodes, NumbersOutsideTheTableHaveNoName) {
-    for (const std::int32_t number : {-1, 34, 35, 50, 51, 62, 63, 95, 99, 101, 299, 313, 406, 521,
-                                      611, 719, 723, 805, 899, 911, 3001, 3023}) {
+    for (const std::int32_t number : {-1,  34,  35,  50,  51,  62,  63,  95,  99,  101,  299,
+                                      313, 406, 521, 611, 719, 723, 805, 899, 911, 3001, 3023}) {
         EXPECT_EQ(CodeName(number), nullptr) << number;
     }
 }

@@ -34,7 +34,7 @@ Net_Message MessageWithJsonSize(NetMsg_Main oprator, std::size_t jsonBytes) {
 }
 
 class WireTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { data::SetPassPhrase(kPhrase); }
     void TearDown() override { data::SetPassPhrase(""); }
 };

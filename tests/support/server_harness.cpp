@@ -15,9 +15,9 @@ protocol::ServerData TestServerData() {
     d.passPhrase = kTestPassPhrase;
     d.serverPort = 7777;
     d.ccu = 4;
-    d.dataDir = (std::filesystem::temp_directory_path() /
-                 ("cardgame-test-" + engine::SecureRandom::hex(8)))
-                    .string();
+    d.dataDir =
+        (std::filesystem::temp_directory_path() / ("cardgame-test-" + engine::SecureRandom::hex(8)))
+            .string();
     return d;
 }
 
@@ -47,7 +47,8 @@ std::vector<protocol::Net_Message> TestClient::receive() {
     std::vector<protocol::Net_Message> out;
     for (auto event = transport_.pop(); event.type != platform::NetworkEvent::Type::Empty;
          event = transport_.pop()) {
-        if (event.type != platform::NetworkEvent::Type::Data) continue;
+        if (event.type != platform::NetworkEvent::Type::Data)
+            continue;
         if (auto message = protocol::DecodeServerPayload(event.payload)) {
             out.push_back(std::move(*message));
         } else {
@@ -77,12 +78,14 @@ ServerHarness::~ServerHarness() {
 }
 
 void ServerHarness::frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame();
+    for (int i = 0; i < n; ++i)
+        engine->frame();
 }
 
 void ServerHarness::runFor(double seconds) {
     const double end = frameClock.now() + seconds;
-    while (frameClock.now() < end) engine->frame();
+    while (frameClock.now() < end)
+        engine->frame();
 }
 
 std::unique_ptr<TestClient> ServerHarness::connect() {

@@ -22,7 +22,7 @@ protocol::ServerData TestServerData();
 
 /// One client end of the in-memory network.
 class TestClient {
-public:
+  public:
     explicit TestClient(platform::MemoryNetwork& network);
     /// Sends an envelope framed at 509 bytes (as the player client does).
     void send(const protocol::Net_Message& message);
@@ -36,12 +36,12 @@ public:
     /// Payloads that arrived but could not be deciphered or parsed.
     int undecodable = 0;
 
-private:
+  private:
     platform::MemoryClientTransport transport_;
 };
 
 class ServerHarness {
-public:
+  public:
     explicit ServerHarness(protocol::ServerData data = TestServerData());
     ~ServerHarness();
 

@@ -17,7 +17,8 @@ constexpr const char* kBody =
 platform::HttpResult finish(platform::HttpClient& client, platform::HttpClient::RequestId id) {
     for (int i = 0; i < 2000; ++i) {
         client.poll();
-        if (auto result = client.take(id)) return *result;
+        if (auto result = client.take(id))
+            return *result;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ADD_FAILURE() << "request did not finish";
@@ -64,7 +65,8 @@ TEST(SmsStandin, OutcomesThatDoNotCountAsSent) {
 
     EXPECT_EQ(finish(client, client.start(smsRequest(standin.address(), "wrong="))).status, 401);
 
-    auto wrongPath = smsRequest("http://127.0.0.1:" + std::to_string(standin.port()) + "/x", "right-key=");
+    auto wrongPath =
+        smsRequest("http://127.0.0.1:" + std::to_string(standin.port()) + "/x", "right-key=");
     EXPECT_FALSE(finish(client, client.start(wrongPath)).succeeded());
 
     standin.answerWith(500);

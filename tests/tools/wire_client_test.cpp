@@ -16,10 +16,10 @@
 namespace tools {
 namespace {
 
-using protocol::Net_Message;
 using platform::Channel;
 using platform::ConnectionId;
 using platform::NetworkEvent;
+using protocol::Net_Message;
 
 Net_Message message(std::int32_t oprator, std::optional<std::string> data = std::nullopt,
                     std::uint8_t handler = 0) {
@@ -33,7 +33,7 @@ Net_Message message(std::int32_t oprator, std::optional<std::string> data = std:
 /// A client transport whose every update first runs one frame of a fake server
 /// on a memory network, so the client's waits drive both sides on one thread.
 class ServedTransport final : public platform::ClientTransport {
-public:
+  public:
     struct Received {
         Channel channel;
         std::vector<std::uint8_t> payload;
@@ -42,9 +42,7 @@ public:
     using Handler = std::function<void(platform::ServerTransport& server, ConnectionId id,
                                        const Received& received)>;
 
-    explicit ServedTransport(Handler handler) : handler_(std::move(handler)) {
-        server_.listen(0);
-    }
+    explicit ServedTransport(Handler handler) : handler_(std::move(handler)) { server_.listen(0); }
 
     std::uint16_t port() const { return server_.port(); }
     const std::vector<Received>& received() const { return received_; }
@@ -68,7 +66,7 @@ public:
 
     int updates = 0;
 
-private:
+  private:
     void serverFrame() {
         server_.update();
         for (ConnectionId id = server_.accept(); id != platform::kNoConnection;
@@ -80,8 +78,8 @@ private:
                 server_.send(id, Channel::Reliable, unsolicited_.front());
                 unsolicited_.pop_front();
             }
-            for (NetworkEvent event = server_.popEvent(id);
-                 event.type != NetworkEvent::Type::Empty; event = server_.popEvent(id)) {
+            for (NetworkEvent event = server_.popEvent(id); event.type != NetworkEvent::Type::Empty;
+                 event = server_.popEvent(id)) {
                 if (event.type == NetworkEvent::Type::Data) {
                     received_.push_back({event.channel, event.payload});
                     handler_(server_, id, received_.back());
@@ -116,7 +114,7 @@ struct FakeClock {
 };
 
 class WireClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { protocol::data::SetPassPhrase("a test pass phrase"); }
 
     void connect(WireClient& client, ServedTransport& transport) {
@@ -142,9 +140,9 @@ TEST_F(WireClientTest, RequestAndDecipheredReply) {
 
     ASSERT_EQ(transport.received().size(), 1u);
     EXPECT_EQ(transport.received()[0].channel, Channel::Reliable);
-    EXPECT_EQ(protocol::ReadFixedString(transport.received()[0].payload,
-                                        protocol::kCapacity512Limit),
-              protocol::WriteEnvelope(request))
+    EXPECT_EQ(
+        protocol::ReadFixedString(transport.received()[0].payload, protocol::kCapacity512Limit),
+        protocol::WriteEnvelope(request))
         << "plain JSON, framed as the server reads it";
 }
 
@@ -169,9 +167,9 @@ TEST_F(WireClientTest, FramesAtTheLimitItIsGiven) {
     ASSERT_EQ(transport.received().size(), 2u);
     EXPECT_EQ(protocol::PeekFixedStringCount(transport.received()[0].payload),
               protocol::kCapacity512Limit);
-    EXPECT_EQ(protocol::ReadFixedString(transport.received()[1].payload,
-                                        protocol::kCapacity4096Limit),
-              protocol::WriteEnvelope(longReport));
+    EXPECT_EQ(
+        protocol::ReadFixedString(transport.received()[1].payload, protocol::kCapacity4096Limit),
+        protocol::WriteEnvelope(longReport));
 }
 
 TEST_F(WireClientTest, UndecodablePayloadsAreCountedAndSkipped) {
@@ -180,9 +178,10 @@ TEST_F(WireClientTest, UndecodablePayloadsAreCountedAndSkipped) {
     connect(client, transport);
 
     const std::string plainJson = protocol::WriteEnvelope(message(1, "plain"));
-    transport.push({0x01});                                                       // no count
-    transport.push({0xFF, 0xFF, 'a'});                                            // count too big
-    transport.push(protocol::WriteFixedString(plainJson, protocol::kCapacity4096Limit));  // not ciphered
+    transport.push({0x01});             // no count
+    transport.push({0xFF, 0xFF, 'a'});  // count too big
+    transport.push(
+        protocol::WriteFixedString(plainJson, protocol::kCapacity4096Limit));  // not ciphered
     transport.push(protocol::WriteFixedString(protocol::data::MD5Encryption("not json"),
                                               protocol::kCapacity4096Limit));
     transport.push(protocol::EncodeServerMessage(message(7, "good")));
@@ -239,7 +238,7 @@ TEST_F(WireClientTest, WaitConnectedGivesUpWhenTheServerNeverAnswers) {
 
 /// A client transport that plays back a fixed list of events.
 class ScriptedTransport final : public platform::ClientTransport {
-public:
+  public:
     std::deque<NetworkEvent> script;
     bool connect(const std::string&, std::uint16_t) override { return true; }
     bool connected() const override { return connected_; }
@@ -267,7 +266,7 @@ public:
     bool send(Channel, std::span<const std::uint8_t>) override { return connected_; }
     void disconnect() override { connected_ = false; }
 
-private:
+  private:
     bool connected_ = false;
     std::deque<NetworkEvent> inbox_;
 };

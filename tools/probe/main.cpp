@@ -24,6 +24,7 @@
 #include "protocol/cipher.h"
 #include "protocol/envelope.h"
 #include "protocol/fixed_string.h"
+#include "protocol/server_data.h"
 #include "tools/wire_client/wire_client.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr const char* kDefaultPassPhraseVariable = "CARDGAME_PASS_PHRASE";
 struct Options {
     std::string host = "127.0.0.1";
     std::uint16_t port = 7777;
+    bool portGiven = false;
     std::string passPhraseVariable = kDefaultPassPhraseVariable;
     std::string configFile;
     int timeoutMs = 1500;
@@ -43,12 +45,13 @@ struct Options {
 };
 
 void printUsage() {
-    std::cerr << "usage: cg_probe [--host H] [--port N] [--pass-phrase-env VAR | --config FILE]\n"
-                 "                [--timeout-ms N] ENVELOPE...\n"
-                 "  ENVELOPE  one JSON envelope, e.g. '{\"oprator\":59,\"handler\":0,\"data\":\"17\"}'\n"
-                 "  the pass phrase comes from $"
-              << kDefaultPassPhraseVariable
-              << " unless --pass-phrase-env or --config (key \"passPhrase\") says otherwise\n";
+    std::cerr
+        << "usage: cg_probe [--host H] [--port N] [--pass-phrase-env VAR | --config FILE]\n"
+           "                [--timeout-ms N] ENVELOPE...\n"
+           "  ENVELOPE  one JSON envelope, e.g. '{\"oprator\":59,\"handler\":0,\"data\":\"17\"}'\n"
+           "  the pass phrase comes from $"
+        << kDefaultPassPhraseVariable
+        << " unless --pass-phrase-env or --config (key \"passPhrase\") says otherwise\n";
 }
 
 template <typename Number>
@@ -81,6 +84,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.port = *port;
+            options.portGiven = true;
         } else if (argument == "--timeout-ms") {
             const auto timeout = parseNumber<int>(argv[++i], 1);
             if (!timeout) {
@@ -118,7 +122,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 
 /// The pass phrase from the settings file or the environment; nothing (after
 /// saying where it was looked for) when it is missing. The phrase itself is never printed.
-std::optional<std::string> readPassPhrase(const Options& options) {
+/// With a settings file, its port is the default too.
+std::optional<std::string> readPassPhrase(Options& options) {
     if (options.configFile.empty()) {
         const char* value = std::getenv(options.passPhraseVariable.c_str());
         if (value == nullptr) {
@@ -128,19 +133,20 @@ std::optional<std::string> readPassPhrase(const Options& options) {
         }
         return std::string(value);
     }
-    std::ifstream file(options.configFile);
-    const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
-    if (!file.is_open() || settings.is_discarded()) {
-        std::cerr << "cg_probe: cannot read settings file " << options.configFile << "\n";
+    std::string error;
+    const auto settings = protocol::LoadServerData(options.configFile, error);
+    if (!settings) {
+        std::cerr << "cg_probe: " << error << "\n";
         return std::nullopt;
     }
-    const auto found = settings.is_object() ? settings.find("passPhrase") : settings.end();
-    if (found == settings.end() || !found->is_string()) {
+    if (settings->passPhrase.empty()) {
         std::cerr << "cg_probe: settings file " << options.configFile
                   << " has no \"passPhrase\" text\n";
         return std::nullopt;
     }
-    return found->get<std::string>();
+    if (!options.portGiven)
+        options.port = settings->serverPort;
+    return settings->passPhrase;
 }
 
 bool sendAsThePlayerClientDoes(tools::WireClient& client, const protocol::Net_Message& message) {
@@ -156,7 +162,7 @@ bool sendAsThePlayerClientDoes(tools::WireClient& client, const protocol::Net_Me
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = parseOptions(argc, argv);
+    std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
         printUsage();
         return kExitFailure;
@@ -169,8 +175,12 @@ int main(int argc, char** argv) {
 
     platform::EnetClientTransport transport;
     tools::WireClient client(transport);
-    if (!client.connect(options->host, options->port) ||
-        !client.waitConnected(options->timeoutMs)) {
+    if (!client.connect(options->host, options->port)) {
+        std::cerr << "cg_probe: cannot start connecting to " << options->host << ":"
+                  << options->port << " (unknown host?)\n";
+        return kExitFailure;
+    }
+    if (!client.waitConnected(options->timeoutMs)) {
         std::cerr << "cg_probe: no connection to " << options->host << ":" << options->port
                   << " within " << options->timeoutMs << " ms\n";
         return kExitFailure;

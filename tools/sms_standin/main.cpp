@@ -12,7 +12,9 @@
 
 namespace {
 std::atomic<bool> stopRequested{false};
-void requestStop(int) { stopRequested = true; }
+void requestStop(int) {
+    stopRequested = true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -21,11 +23,15 @@ int main(int argc, char** argv) {
     int failWith = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view arg = argv[i];
-        if (arg == "--port") port = std::strtol(argv[i + 1], nullptr, 10);
-        else if (arg == "--key") key = argv[i + 1];
-        else if (arg == "--fail-with") failWith = std::atoi(argv[i + 1]);
+        if (arg == "--port")
+            port = std::strtol(argv[i + 1], nullptr, 10);
+        else if (arg == "--key")
+            key = argv[i + 1];
+        else if (arg == "--fail-with")
+            failWith = std::atoi(argv[i + 1]);
         else {
-            std::fprintf(stderr, "usage: cg_sms_standin [--port N] [--key KEY] [--fail-with STATUS]\n");
+            std::fprintf(stderr,
+                         "usage: cg_sms_standin [--port N] [--key KEY] [--fail-with STATUS]\n");
             return 2;
         }
     }
@@ -38,7 +44,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%ld\n", port);
         return 1;
     }
-    if (failWith != 0) standin.answerWith(failWith);
+    if (failWith != 0)
+        standin.answerWith(failWith);
     standin.setConsoleEcho(true);
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);

@@ -17,7 +17,8 @@ constexpr const char* kSendPath = "/api/v1/sms/pattern/normal/send";
 constexpr std::size_t kMaxRequestBytes = 64 * 1024;
 
 std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -26,7 +27,8 @@ struct ParsedRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string header(const std::string& name) const {
         for (const auto& [k, v] : headers)
-            if (lower(k) == lower(name)) return v;
+            if (lower(k) == lower(name))
+                return v;
         return {};
     }
 };
@@ -39,37 +41,45 @@ bool readRequest(int fd, std::string& raw, ParsedRequest& out) {
     char buffer[4096];
     while (raw.size() < kMaxRequestBytes) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 3000) <= 0) return false;
+        if (::poll(&p, 1, 3000) <= 0)
+            return false;
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) return false;
+        if (n <= 0)
+            return false;
         raw.append(buffer, static_cast<std::size_t>(n));
         if (headerEnd == std::string::npos) {
             headerEnd = raw.find("\r\n\r\n");
-            if (headerEnd == std::string::npos) continue;
+            if (headerEnd == std::string::npos)
+                continue;
             const std::string head = raw.substr(0, headerEnd);
             std::size_t lineEnd = head.find("\r\n");
             const std::string requestLine = head.substr(0, lineEnd);
             const auto sp1 = requestLine.find(' ');
             const auto sp2 = requestLine.find(' ', sp1 + 1);
-            if (sp1 == std::string::npos || sp2 == std::string::npos) return false;
+            if (sp1 == std::string::npos || sp2 == std::string::npos)
+                return false;
             out.method = requestLine.substr(0, sp1);
             out.path = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
             while (lineEnd != std::string::npos && lineEnd < head.size()) {
                 const std::size_t next = head.find("\r\n", lineEnd + 2);
-                const std::string line = head.substr(lineEnd + 2, next == std::string::npos
-                                                                      ? std::string::npos
-                                                                      : next - lineEnd - 2);
+                const std::string line =
+                    head.substr(lineEnd + 2,
+                                next == std::string::npos ? std::string::npos : next - lineEnd - 2);
                 const auto colon = line.find(':');
                 if (colon != std::string::npos) {
                     std::string value = line.substr(colon + 1);
-                    while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+                    while (!value.empty() && value.front() == ' ')
+                        value.erase(0, 1);
                     out.headers.emplace_back(line.substr(0, colon), value);
                 }
                 lineEnd = next;
             }
             const std::string length = out.header("Content-Length");
-            wanted = length.empty() ? 0 : static_cast<std::size_t>(std::strtoul(length.c_str(), nullptr, 10));
-            if (wanted > kMaxRequestBytes) return false;
+            wanted = length.empty()
+                         ? 0
+                         : static_cast<std::size_t>(std::strtoul(length.c_str(), nullptr, 10));
+            if (wanted > kMaxRequestBytes)
+                return false;
         }
         if (raw.size() >= headerEnd + 4 + wanted) {
             out.body = raw.substr(headerEnd + 4, wanted);
@@ -89,7 +99,8 @@ void answer(int fd, int status, const std::string& body, const char* type = "app
     std::size_t sent = 0;
     while (sent < response.size()) {
         const ssize_t n = ::send(fd, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         sent += static_cast<std::size_t>(n);
     }
 }
@@ -100,12 +111,14 @@ SmsStandin::SmsStandin(std::string apiKey) : apiKey_(std::move(apiKey)) {}
 
 SmsStandin::~SmsStandin() {
     stop();
-    if (listenFd_ >= 0) ::close(listenFd_);
+    if (listenFd_ >= 0)
+        ::close(listenFd_);
 }
 
 bool SmsStandin::bind(std::uint16_t port) {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (listenFd_ < 0) return false;
+    if (listenFd_ < 0)
+        return false;
     int yes = 1;
     ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
@@ -134,15 +147,18 @@ void SmsStandin::startInBackground() {
 
 void SmsStandin::stop() {
     stopping_ = true;
-    if (worker_.joinable()) worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 void SmsStandin::serve(const std::atomic<bool>& stopFlag) {
     while (!stopFlag && !stopping_ && listenFd_ >= 0) {
         pollfd p{listenFd_, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0) continue;
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
         const int fd = ::accept(listenFd_, nullptr, nullptr);
-        if (fd < 0) continue;
+        if (fd < 0)
+            continue;
         handleClient(fd);
         ::close(fd);
     }
@@ -183,7 +199,8 @@ void SmsStandin::handleClient(int fd) {
     }
     const auto body = nlohmann::json::parse(request.body, nullptr, false);
     const auto text = [&](const nlohmann::json& object, const char* name) -> std::string {
-        if (!object.is_object()) return {};
+        if (!object.is_object())
+            return {};
         auto it = object.find(name);
         return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
@@ -195,7 +212,8 @@ void SmsStandin::handleClient(int fd) {
         sms.templateId = text(body, "code");
         sms.sender = text(body, "sender");
         sms.recipient = text(body, "recipient");
-        if (auto v = body.find("variable"); v != body.end()) sms.code = text(*v, "verification-code");
+        if (auto v = body.find("variable"); v != body.end())
+            sms.code = text(*v, "verification-code");
     }
     if (sms.recipient.empty() || sms.code.empty() || sms.templateId.empty()) {
         answer(fd, 400, R"({"error":"missing recipient, code or template"})");

@@ -32,7 +32,7 @@ struct ReceivedSms {
 };
 
 class SmsStandin {
-public:
+  public:
     /// `apiKey`: the key to require (empty: any key is taken).
     explicit SmsStandin(std::string apiKey = "");
     ~SmsStandin();
@@ -56,7 +56,7 @@ public:
     std::vector<ReceivedSms> received() const;
     std::string address() const;  // "http://127.0.0.1:PORT/api/v1/sms/pattern/normal/send"
 
-private:
+  private:
     void handleClient(int fd);
 
     std::string apiKey_;

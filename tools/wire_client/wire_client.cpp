@@ -99,8 +99,7 @@ std::optional<protocol::Net_Message> WireClient::waitFor(const Predicate& predic
     }
 }
 
-std::optional<protocol::Net_Message> WireClient::waitForCode(std::int32_t oprator,
-                                                             int timeoutMs) {
+std::optional<protocol::Net_Message> WireClient::waitForCode(std::int32_t oprator, int timeoutMs) {
     return waitFor([oprator](const protocol::Net_Message& m) { return m.oprator == oprator; },
                    timeoutMs);
 }

@@ -23,7 +23,7 @@
 namespace tools {
 
 class WireClient {
-public:
+  public:
     /// Milliseconds on any monotonic scale; only differences are used.
     using Clock = std::function<std::int64_t()>;
     using Predicate = std::function<bool(const protocol::Net_Message&)>;
@@ -69,7 +69,7 @@ public:
     /// Server payloads skipped because they could not be decoded.
     std::size_t undecodable() const { return undecodable_; }
 
-private:
+  private:
     std::optional<protocol::Net_Message> takeFirst(const Predicate& predicate);
 
     platform::ClientTransport& transport_;

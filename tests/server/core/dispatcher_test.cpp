@@ -15,7 +15,8 @@ std::vector<std::uint8_t> frameRaw(const std::string& text) {
     std::vector<std::uint8_t> bytes(2 + text.size());
     bytes[0] = static_cast<std::uint8_t>(text.size() & 0xff);
     bytes[1] = static_cast<std::uint8_t>(text.size() >> 8);
-    for (std::size_t i = 0; i < text.size(); ++i) bytes[2 + i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[2 + i] = static_cast<std::uint8_t>(text[i]);
     return bytes;
 }
 
@@ -54,19 +55,20 @@ TEST_F(ServerFixture, KeepAliveSendsTheEnvelopeBackUnchanged) {
 
 TEST_F(ServerFixture, DropsWithoutReply) {
     const std::vector<std::vector<std::uint8_t>> payloads = {
-        frameRaw(R"({"oprator":312,"handler":0,"data":"1"})"),   // a code only the server sends
-        frameRaw(R"({"oprator":900,"handler":0,"data":"1"})"),   // a dormant code
-        frameRaw(R"({"oprator":0,"handler":0,"data":null})"),    // none
+        frameRaw(R"({"oprator":312,"handler":0,"data":"1"})"),     // a code only the server sends
+        frameRaw(R"({"oprator":900,"handler":0,"data":"1"})"),     // a dormant code
+        frameRaw(R"({"oprator":0,"handler":0,"data":null})"),      // none
         frameRaw(R"({"oprator":123456,"handler":0,"data":"1"})"),  // not a code at all
         frameRaw("not json"),
         frameRaw(R"(["oprator",59])"),
         frameRaw(R"({"oprator":"59","handler":0,"data":"1"})"),
         frameRaw("{\"oprator\":59,\"handler\":0,\"data\":\"\xff\xfe\"}"),  // not UTF-8
         frameRaw(""),
-        {0x05},  // shorter than the count field
+        {0x05},             // shorter than the count field
         {0xff, 0xff, 'x'},  // count above any capacity
     };
-    for (const auto& payload : payloads) client->sendRaw(payload);
+    for (const auto& payload : payloads)
+        client->sendRaw(payload);
     EXPECT_TRUE(exchange().empty());
     // The connection still works afterwards.
     client->send(protocol::code(NetMsg_Main::testConnection), "ok");
@@ -84,8 +86,8 @@ TEST_F(ServerFixture, ClientTextsLongerThan509BytesAreDroppedButNotShorterOnes) 
 }
 
 TEST(CreateRandomId, AlwaysEightDigitsAtTheExtremes) {
-    const std::int64_t draws[] = {INT64_MIN, INT64_MIN + 1, -1, 0, 1, 89999998, 89999999,
-                                  -89999999, INT64_MAX};
+    const std::int64_t draws[] = {INT64_MIN, INT64_MIN + 1, -1,        0,        1,
+                                  89999998,  89999999,      -89999999, INT64_MAX};
     for (std::int64_t x : draws) {
         const auto id = protocol::ServerData::RandomIdFromDraw(x);
         EXPECT_GE(id, 10000000) << x;

@@ -17,7 +17,8 @@ constexpr int kEcho = protocol::code(NetMsg_Main::testConnection);
 
 std::vector<platform::ConnectionId> idsOf(const server::ServerCode& host) {
     std::vector<platform::ConnectionId> ids;
-    for (const auto& c : host.m_connectionDetailes) ids.push_back(c.internalId);
+    for (const auto& c : host.m_connectionDetailes)
+        ids.push_back(c.internalId);
     EXPECT_EQ(ids, host.m_connections) << "both lists hold the same connections in the same order";
     return ids;
 }
@@ -28,8 +29,8 @@ TEST(NetworkLoop, AcceptsEveryPendingConnectionInOneFrameInOrder) {
     auto b = server.connect();
     engine::LogCapture log;
     server.frames(1);
-    EXPECT_EQ(idsOf(*server.host), (std::vector<platform::ConnectionId>{a->serverSideId(),
-                                                                      b->serverSideId()}));
+    EXPECT_EQ(idsOf(*server.host),
+              (std::vector<platform::ConnectionId>{a->serverSideId(), b->serverSideId()}));
     EXPECT_TRUE(log.contains("User Connected " + std::to_string(a->serverSideId())));
     EXPECT_TRUE(log.contains("User Connected " + std::to_string(b->serverSideId())));
     a->send(kEcho, "a");
@@ -72,9 +73,11 @@ TEST(NetworkLoop, DisconnectOfTheLastShrinksBothListsAndEndsTheWalk) {
 TEST(NetworkLoop, EveryConnectionDisconnectingInOneFrameEmptiesTheLists) {
     ServerHarness server;
     std::vector<std::unique_ptr<TestClient>> clients;
-    for (int i = 0; i < 5; ++i) clients.push_back(server.connect());
+    for (int i = 0; i < 5; ++i)
+        clients.push_back(server.connect());
     server.frames(1);
-    for (auto& c : clients) c->disconnect();
+    for (auto& c : clients)
+        c->disconnect();
     server.frames(1);
     EXPECT_TRUE(server.host->m_connections.empty());
     EXPECT_TRUE(server.host->m_connectionDetailes.empty());
@@ -117,7 +120,8 @@ TEST(ServerCodeInstance, PrintsServerStartOnTheFirstFrameOnly) {
     ServerHarness server;
     server.frames(3);
     int starts = 0;
-    for (const auto& line : log.lines()) starts += line == "server Start";
+    for (const auto& line : log.lines())
+        starts += line == "server Start";
     EXPECT_EQ(starts, 1);
 }
 

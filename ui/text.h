@@ -1,0 +1,58 @@
+// Text: one or more lines of UTF-8, laid out right-to-left aware (see text_layout.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/text_layout.h"
+#include "ui/widget.h"
+
+namespace ui {
+
+/// Horizontal placement of each line inside the widget's rectangle.
+enum class TextAlign {
+    Start,   ///< the side where the line's paragraph direction begins: right for Persian
+    End,     ///< the opposite side
+    Left,
+    Center,
+    Right,
+};
+
+/// The side a resolved line actually sits on.
+enum class HorizontalSide { Left, Center, Right };
+
+class Text : public Widget {
+  public:
+    explicit Text(std::string name, std::string text = {})
+        : Widget(std::move(name)), text_(std::move(text)) {}
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+    /// Font size in canvas pixels.
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int pixels) { fontSize_ = pixels > 0 ? pixels : 1; }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign alignment) { alignment_ = alignment; }
+    /// How each line's direction is chosen; right to left unless told otherwise.
+    BaseDirection baseDirection() const { return base_; }
+    void setBaseDirection(BaseDirection base);
+
+    /// The lines of the text ("\n" separates them), laid out; cached until a change.
+    const std::vector<LineLayout>& lines() const;
+    /// Where a line with that layout sits under the widget's alignment.
+    HorizontalSide sideOf(const LineLayout& line) const;
+
+  private:
+    std::string text_;
+    int fontSize_ = 24;
+    Color color_{0, 0, 0, 255};
+    TextAlign alignment_ = TextAlign::Start;
+    BaseDirection base_ = BaseDirection::RightToLeft;
+    mutable std::vector<LineLayout> lines_;
+    mutable bool laidOut_ = false;
+};
+
+}  // namespace ui
