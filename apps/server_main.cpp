@@ -18,6 +18,7 @@
 #include "server/core/request_fields.h"
 #include "server/core/server_code.h"
 #include "server/core/server_scene.h"
+#include "server/services/mongo/mongo.h"
 
 namespace {
 
@@ -89,7 +90,11 @@ int main(int argc, char** argv) {
             host = &server::AssembleServerScene(scene, *settings, std::move(transport));
         });
         engine.loadScene("Server");
-        if (host == nullptr || !host->listening()) {
+        if (host == nullptr || host->db == nullptr || !host->db->isOpen()) {
+            // Nothing can be served without the store; the reason was logged when it failed.
+            return 1;
+        }
+        if (!host->listening()) {
             std::fprintf(stderr, "cannot listen on UDP port %u\n", unsigned{settings->serverPort});
             status = 1;
         } else {

@@ -24,9 +24,9 @@ const std::vector<LineLayout>& Text::lines() const {
     return lines_;
 }
 
-HorizontalSide Text::sideOf(const LineLayout& line) const {
+HorizontalSide sideFor(TextAlign alignment, const LineLayout& line) {
     const bool rtl = line.paragraph == TextDirection::RightToLeft;
-    switch (alignment_) {
+    switch (alignment) {
         case TextAlign::Start:
             return rtl ? HorizontalSide::Right : HorizontalSide::Left;
         case TextAlign::End:

@@ -11,15 +11,29 @@ namespace ui {
 
 /// Horizontal placement of each line inside the widget's rectangle.
 enum class TextAlign {
-    Start,   ///< the side where the line's paragraph direction begins: right for Persian
-    End,     ///< the opposite side
+    Start,  ///< the side where the line's paragraph direction begins: right for Persian
+    End,    ///< the opposite side
     Left,
     Center,
     Right,
 };
 
+/// Vertical placement of the block of lines inside the widget's rectangle.
+enum class VerticalAlign { Top, Middle, Bottom };
+
 /// The side a resolved line actually sits on.
 enum class HorizontalSide { Left, Center, Right };
+
+/// Where a line with that layout sits under an alignment.
+HorizontalSide sideFor(TextAlign alignment, const LineLayout& line);
+
+/// How a block of text is drawn.
+struct TextStyle {
+    int size = 24;  ///< font size in canvas pixels
+    Color color{0, 0, 0, 255};
+    TextAlign alignment = TextAlign::Start;
+    VerticalAlign vertical = VerticalAlign::Middle;
+};
 
 class Text : public Widget {
   public:
@@ -36,6 +50,8 @@ class Text : public Widget {
     void setColor(Color color) { color_ = color; }
     TextAlign alignment() const { return alignment_; }
     void setAlignment(TextAlign alignment) { alignment_ = alignment; }
+    VerticalAlign verticalAlignment() const { return vertical_; }
+    void setVerticalAlignment(VerticalAlign vertical) { vertical_ = vertical; }
     /// How each line's direction is chosen; right to left unless told otherwise.
     BaseDirection baseDirection() const { return base_; }
     void setBaseDirection(BaseDirection base);
@@ -43,13 +59,16 @@ class Text : public Widget {
     /// The lines of the text ("\n" separates them), laid out; cached until a change.
     const std::vector<LineLayout>& lines() const;
     /// Where a line with that layout sits under the widget's alignment.
-    HorizontalSide sideOf(const LineLayout& line) const;
+    HorizontalSide sideOf(const LineLayout& line) const { return sideFor(alignment_, line); }
+    /// Size, colour and alignment together, as the renderer wants them.
+    TextStyle style() const { return {fontSize_, color_, alignment_, vertical_}; }
 
   private:
     std::string text_;
     int fontSize_ = 24;
     Color color_{0, 0, 0, 255};
     TextAlign alignment_ = TextAlign::Start;
+    VerticalAlign vertical_ = VerticalAlign::Middle;
     BaseDirection base_ = BaseDirection::RightToLeft;
     mutable std::vector<LineLayout> lines_;
     mutable bool laidOut_ = false;

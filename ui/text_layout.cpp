@@ -14,8 +14,8 @@ Script scriptOf(char32_t c) {
         (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
         (c >= 0xFE70 && c <= 0xFEFF))
         return Script::Arabic;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) ||
-        (c >= 0x1E00 && c <= 0x1EFF))
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+        (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) || (c >= 0x1E00 && c <= 0x1EFF))
         return Script::Latin;
     return Script::Common;
 }
@@ -122,8 +122,8 @@ std::vector<std::size_t> visualOrder(const std::vector<TextRun>& runs) {
 
 LineLayout layoutLine(std::string_view utf8, BaseDirection base) {
     LineLayout layout;
-    layout.paragraph =
-        base == BaseDirection::LeftToRight ? TextDirection::LeftToRight : TextDirection::RightToLeft;
+    layout.paragraph = base == BaseDirection::LeftToRight ? TextDirection::LeftToRight
+                                                          : TextDirection::RightToLeft;
     const std::vector<DecodedChar> chars = decodeUtf8(utf8);
     if (chars.empty())
         return layout;
@@ -166,7 +166,8 @@ LineLayout layoutLine(std::string_view utf8, BaseDirection base) {
         run.charBegin = begin;
         run.charEnd = end;
         run.level = levels[begin];
-        run.direction = run.level % 2 == 1 ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+        run.direction =
+            run.level % 2 == 1 ? TextDirection::RightToLeft : TextDirection::LeftToRight;
         run.script = scripts[begin];
         layout.runs.push_back(std::move(run));
         begin = end;
@@ -180,10 +181,10 @@ std::vector<LineLayout> layoutText(std::string_view utf8, BaseDirection base) {
     std::size_t start = 0;
     while (true) {
         const std::size_t newline = utf8.find('\n', start);
-        lines.push_back(layoutLine(utf8.substr(start, newline == std::string_view::npos
-                                                          ? std::string_view::npos
-                                                          : newline - start),
-                                   base));
+        lines.push_back(
+            layoutLine(utf8.substr(start, newline == std::string_view::npos ? std::string_view::npos
+                                                                            : newline - start),
+                       base));
         if (newline == std::string_view::npos)
             break;
         start = newline + 1;

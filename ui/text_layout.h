@@ -35,12 +35,12 @@ enum class Script {
 
 /// A stretch of one embedding level and one script, in the order the text was written.
 struct TextRun {
-    std::string text;               ///< the run's UTF-8 bytes
-    std::size_t byteBegin = 0;      ///< first byte in the line
-    std::size_t byteEnd = 0;        ///< one past the last byte
-    std::size_t charBegin = 0;      ///< first code point (index in the line)
-    std::size_t charEnd = 0;        ///< one past the last code point
-    int level = 0;                  ///< bidirectional embedding level (odd = right to left)
+    std::string text;           ///< the run's UTF-8 bytes
+    std::size_t byteBegin = 0;  ///< first byte in the line
+    std::size_t byteEnd = 0;    ///< one past the last byte
+    std::size_t charBegin = 0;  ///< first code point (index in the line)
+    std::size_t charEnd = 0;    ///< one past the last code point
+    int level = 0;              ///< bidirectional embedding level (odd = right to left)
     TextDirection direction = TextDirection::LeftToRight;
     Script script = Script::Common;
 };
@@ -48,7 +48,7 @@ struct TextRun {
 /// One laid-out line.
 struct LineLayout {
     TextDirection paragraph = TextDirection::RightToLeft;  ///< the resolved base direction
-    std::vector<TextRun> runs;        ///< in logical (reading) order
+    std::vector<TextRun> runs;                             ///< in logical (reading) order
     std::vector<std::size_t> visual;  ///< indices into `runs`, leftmost run first
 
     /// The runs in visual order, leftmost first.

@@ -22,6 +22,9 @@ bool Toast::show(std::string text) {
     text_->setText(std::move(text));
     elapsed_ = 0;
     stage_ = 0;
+    // The frame that shows the toast is its time zero, whether or not the strip has
+    // been ticked yet in that frame.
+    countFromNextFrame_ = true;
     if (onShow_) {
         auto handler = onShow_;
         handler();
@@ -38,6 +41,10 @@ void Toast::hide() {
 void Toast::update(double dt) {
     if (!showing())
         return;
+    if (countFromNextFrame_) {
+        countFromNextFrame_ = false;
+        return;
+    }
     elapsed_ += dt;
     if (stage_ == 0 && elapsed_ >= kShowSeconds) {
         box_->setTrigger("hide");

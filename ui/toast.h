@@ -47,6 +47,7 @@ class Toast : public Widget {
     std::function<void()> onShow_;
     double elapsed_ = 0;
     int stage_ = 0;  // 0 showing, 1 after "hide", 2 after "idle"
+    bool countFromNextFrame_ = false;
 };
 
 }  // namespace ui

@@ -171,9 +171,8 @@ void Widget::pointerUp(Vec2 point) {
 }
 
 Tween& Widget::startTween(std::unique_ptr<Tween> tween) {
-    std::erase_if(tweens_, [&](const std::unique_ptr<Tween>& t) {
-        return t->channel() == tween->channel();
-    });
+    std::erase_if(
+        tweens_, [&](const std::unique_ptr<Tween>& t) { return t->channel() == tween->channel(); });
     tweens_.push_back(std::move(tween));
     return *tweens_.back();
 }

@@ -134,7 +134,9 @@ class Widget {
     virtual bool takesPointer() const;
     void setBlocksPointer(bool blocks) { blocksPointer_ = blocks; }
     /// Handlers for raw pointer presses and releases on this widget (canvas coordinates).
-    void setOnPointerDown(std::function<void(Vec2)> handler) { onPointerDown_ = std::move(handler); }
+    void setOnPointerDown(std::function<void(Vec2)> handler) {
+        onPointerDown_ = std::move(handler);
+    }
     void setOnPointerUp(std::function<void(Vec2)> handler) { onPointerUp_ = std::move(handler); }
     /// Whether the children are cut to this widget's rectangle (drawing and hit tests).
     virtual bool clipsChildren() const { return false; }
@@ -157,7 +159,9 @@ class Widget {
     /// The returned tween is valid until it ends or is replaced: set it up right away.
     Tween& tweenPosition(Vec2 target, double seconds);
     Tween& tweenScale(Vec2 target, double seconds);
-    Tween& tweenScale(float target, double seconds) { return tweenScale({target, target}, seconds); }
+    Tween& tweenScale(float target, double seconds) {
+        return tweenScale({target, target}, seconds);
+    }
     Tween& tweenAlpha(float target, double seconds);
     /// Swings the position around where it is by up to `strength`, fading over `seconds`,
     /// and puts it back; replaces a running position tween.

@@ -1,9 +1,11 @@
 // The per-frame network loop: accept, then walk every connection's events.
+#include <exception>
 #include <string>
 
 #include "engine/log.h"
 #include "protocol/fixed_string.h"
 #include "server/core/server_code.h"
+#include "server/services/mongo/mongo.h"
 
 namespace server {
 
@@ -75,7 +77,17 @@ void ServerCode::removeConnectionAt(std::size_t index) {
 
 void ServerCode::runDisconnectSteps(const NetworkConnection& connection) {
     engine::logLine("User Disconnected " + std::to_string(connection.internalId));
-    // The account, room and party steps come with storage and the room registry.
+    if (db == nullptr)
+        return;
+    // The same boundary as a handler's: a storage failure here must not end the loop.
+    try {
+        const auto account = db->findUserWith_internalId(connection.InternalIdForRecord());
+        if (!account)
+            return;
+        db->DisconnectUser(*account);
+    } catch (const std::exception& failure) {
+        engine::logLine(std::string("disconnect steps failed: ") + failure.what());
+    }
 }
 
 }  // namespace server

@@ -1,8 +1,11 @@
 // Creation, first frame and shutdown of the server component.
 #include "server/core/server_code.h"
 
+#include <exception>
+
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "server/services/mongo/mongo.h"
 
 namespace server {
 
@@ -50,7 +53,13 @@ void ServerCode::onDestroy() {
 }
 
 void ServerCode::runShutdownSteps() {
-    // Every account offline and every bot freed comes with storage.
+    if (db != nullptr && db->isOpen()) {
+        try {
+            db->DisconnectNCUsers();
+        } catch (const std::exception& failure) {
+            engine::logLine(std::string("shutdown steps failed: ") + failure.what());
+        }
+    }
     transport_.reset();
     m_connections.clear();
     m_connectionDetailes.clear();

@@ -36,6 +36,8 @@ class Mongo;
 namespace server {
 
 class DataSenderToClient;
+class HandleUIFunction;
+class ServerRoomManager;
 
 /// What the server knows about one open connection beyond the transport.
 struct ConnectionSession {
@@ -94,11 +96,20 @@ class ServerCode : public engine::Component, public engine::SingleInstance<Serve
     // Links to the other server components, set when the server scene is assembled.
     Mongo* db = nullptr;
     DataSenderToClient* dataSenderToClient = nullptr;
+    ServerRoomManager* serverRoomManager = nullptr;
+    HandleUIFunction* handleUIFunction = nullptr;
 
     int canPlay = 0;      // 1 = matchmaking open
     int chanceBot = 0;    // one chance in chanceBot per tick of seating a bot
     std::string canRate;  // copied from the server information; nothing reads it
     int canNotifBack = 0;
+
+    // --- Entry handlers (entry_version.cpp).
+
+    /// Code 2: the version reply (2), then the wheel (56), rate (58) and daily-gift (94) switches.
+    void F_clientWantCheckUpdate(const std::string& storeName, const NetworkConnection& connection);
+    /// Code 55: the tutorial link.
+    void linkTutorial(const NetworkConnection& connection);
 
   private:
     void runFirstFrameStep();
@@ -110,7 +121,15 @@ class ServerCode : public engine::Component, public engine::SingleInstance<Serve
     void removeConnectionAt(std::size_t index);
     void sendOn(platform::Channel channel, const Net_Message& message,
                 const NetworkConnection& connection);
+    /// The dispatch table is built from one function per area, each in its own file
+    /// (dispatch_<area>.cpp), so that every area keeps its routing beside its handlers.
     void buildDispatchTable();
+    void addRow(std::int32_t code, Handler handler);
+    void addConnectionRows();  // 1, 59
+    void addVersionRows();     // 2, 55
+    void addLoginRows();       // 3, 4, 5, 6, 7, 47
+    void addCoinShopRows();    // 21, 22, 23, 41, 44, 48, 49, 52
+    void addRoomRows();        // 9, 12, 74, 76, 89
     void runShutdownSteps();
 
     std::unique_ptr<platform::ServerTransport> transport_;

@@ -58,7 +58,7 @@ std::vector<protocol::Net_Message> TestClient::receive() {
     return out;
 }
 
-ServerHarness::ServerHarness(protocol::ServerData data) {
+ServerHarness::ServerHarness(protocol::ServerData data) : dataDir_(data.dataDir) {
     protocol::data::SetPassPhrase(data.passPhrase);
     engine = std::make_unique<engine::Engine>(frameClock, unixClock, 42);
     engine->registerScene("Server", [this, data](engine::Scene& scene) {
@@ -69,12 +69,9 @@ ServerHarness::ServerHarness(protocol::ServerData data) {
 }
 
 ServerHarness::~ServerHarness() {
-    const std::string dataDir = host ? host->serverData.dataDir : std::string();
     engine.reset();
-    if (!dataDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
-    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void ServerHarness::frames(int n) {

@@ -56,6 +56,9 @@ class ServerHarness {
     platform::MemoryNetwork network;
     std::unique_ptr<engine::Engine> engine;
     server::ServerCode* host = nullptr;
+
+private:
+    std::string dataDir_;
 };
 
 }  // namespace testing_support

@@ -19,7 +19,7 @@ struct Model_UserAccount {
     int activeBanner = 0;                    // avatar in use
     int cup = 0;                             // total cups
     int xp = 0;                              // experience points
-    int kda = 0;                             // 1 once the stored phone was converted to ASCII digits
+    int kda = 0;  // 1 once the stored phone was converted to ASCII digits
 };
 
 /// "1-Financials": the account's money.

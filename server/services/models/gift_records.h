@@ -10,22 +10,22 @@
 /// "0-giftcode": one gift code (rows made by the operator).
 struct Model_GiftCode {
     std::optional<std::string> giftid;  // the code's id, copied into each use record
-    std::optional<std::string> name;  // the code text that users type
-    int coin = 0;  // coins that one redemption gives
-    int used = 0;  // redemptions so far
-    int limit = 0;  // largest number of redemptions
-    int status = 0;  // 0 = disabled, any other value = enabled
+    std::optional<std::string> name;    // the code text that users type
+    int coin = 0;                       // coins that one redemption gives
+    int used = 0;                       // redemptions so far
+    int limit = 0;                      // largest number of redemptions
+    int status = 0;                     // 0 = disabled, any other value = enabled
 };
 
 /// "1-usedgiftcode": one redemption.
 struct Model_GiftCodeUsed {
-    std::optional<std::string> userID;  // the user who redeemed
+    std::optional<std::string> userID;      // the user who redeemed
     std::optional<std::string> GiftCodeID;  // the `giftid` of the code
 };
 
 /// "1-dailyGiftType": one table of daily prizes (rows made by the operator).
 struct Model_DailyGiftType {
-    int type = 0;  // the table number that a user's `dailyType` selects
+    int type = 0;       // the table number that a user's `dailyType` selects
     int prizeDay1 = 0;  // day 1 coins
     int prizeDay2 = 0;  // day 2 sticker id
     int prizeDay3 = 0;  // day 3 VIP days
@@ -39,10 +39,10 @@ struct Model_DailyGiftType {
 /// "1-dailyGift": one user's daily-prize state.
 struct Model_DailyGift {
     std::optional<std::string> userID;  // the user id
-    int dailyType = 0;  // the user's prize table, drawn once from 1 to 4
-    int day = 0;  // the next prize day, from 1
-    std::int64_t activeTime = 0;  // Unix seconds from which the next prize may be claimed
-    int used = 0;  // written 0 when the record is made; never read
+    int dailyType = 0;                  // the user's prize table, drawn once from 1 to 4
+    int day = 0;                        // the next prize day, from 1
+    std::int64_t activeTime = 0;        // Unix seconds from which the next prize may be claimed
+    int used = 0;                       // written 0 when the record is made; never read
 };
 
 void to_json(nlohmann::json& document, const Model_GiftCode& record);

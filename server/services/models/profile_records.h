@@ -10,12 +10,12 @@
 /// "1-news": one news item (rows made by the operator).
 struct Model_News {
     std::optional<std::string> textTitle;  // title
-    std::optional<std::string> textBody;  // body text
-    std::optional<std::string> btnText;  // caption of the button
-    std::optional<std::string> btnLink;  // address the button opens
+    std::optional<std::string> textBody;   // body text
+    std::optional<std::string> btnText;    // caption of the button
+    std::optional<std::string> btnLink;    // address the button opens
     std::optional<std::string> imageLink;  // address of the picture
-    int status = 0;  // 1 = the item is shown
-    std::optional<std::string> newsID;  // id by which clients remember what they have shown
+    int status = 0;                        // 1 = the item is shown
+    std::optional<std::string> newsID;     // id by which clients remember what they have shown
 };
 
 /// "0-UserNameAlert": a reported name waiting for review; at most one per user.

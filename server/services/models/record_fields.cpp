@@ -47,9 +47,13 @@ Integer ToInteger(const Json& element, const char* name) {
 
 }  // namespace
 
-void Write(Json& document, const char* name, int value) { document[name] = value; }
+void Write(Json& document, const char* name, int value) {
+    document[name] = value;
+}
 
-void Write(Json& document, const char* name, std::int64_t value) { document[name] = value; }
+void Write(Json& document, const char* name, std::int64_t value) {
+    document[name] = value;
+}
 
 void Write(Json& document, const char* name, const std::optional<std::string>& value) {
     document[name] = value ? Json(*value) : Json(nullptr);

@@ -10,21 +10,21 @@
 
 /// "0-ServerInformations": the live settings; the first document is the one that counts.
 struct Model_ServerInformations {
-    std::optional<std::string> gameActiveVersion;  // lowest client version allowed
-    std::optional<std::string> updateLink;         // update link for every store but one
-    std::optional<std::string> updateLinkBazaar;   // update link for the "cafebazaar" store
-    std::optional<record_fields::Rows> slides;     // lobby slides, one row each
-    std::optional<record_fields::Rows> offers;     // special offers
+    std::optional<std::string> gameActiveVersion;        // lowest client version allowed
+    std::optional<std::string> updateLink;               // update link for every store but one
+    std::optional<std::string> updateLinkBazaar;         // update link for the "cafebazaar" store
+    std::optional<record_fields::Rows> slides;           // lobby slides, one row each
+    std::optional<record_fields::Rows> offers;           // special offers
     std::optional<record_fields::Rows> itemPaymentShop;  // coin and VIP packs
-    std::optional<std::string> apiToken;           // the administrators' token
-    int canPlay = 0;                               // 1 = matchmaking open
+    std::optional<std::string> apiToken;                 // the administrators' token
+    int canPlay = 0;                                     // 1 = matchmaking open
     std::optional<std::string> linkTutorial;
-    std::optional<std::string> canWheelp;          // lucky-wheel switch text
-    std::optional<std::string> canCreatFakeRoom;   // read by nothing that runs
-    int chanceBot = 0;                             // 1 in chanceBot per tick seats a bot
-    std::optional<std::string> canRate;            // rate-the-app switch text
-    int canNotifBack = 0;                          // never read
-    std::optional<std::string> canDailyGift;       // daily-gift switch text
+    std::optional<std::string> canWheelp;         // lucky-wheel switch text
+    std::optional<std::string> canCreatFakeRoom;  // read by nothing that runs
+    int chanceBot = 0;                            // 1 in chanceBot per tick seats a bot
+    std::optional<std::string> canRate;           // rate-the-app switch text
+    int canNotifBack = 0;                         // never read
+    std::optional<std::string> canDailyGift;      // daily-gift switch text
 };
 
 /// "0-Types": a room type with its entry fee and rewards; `id` is the document id.

@@ -23,9 +23,10 @@ store::Filter AccountByPhone(const std::string& phone);
 store::Filter AccountByPhoneAndDevice(const std::string& phone, const std::string& deviceId);
 store::Filter AccountByName(const std::string& userName);
 store::Filter AccountByInternalId(int internalId);
-/// Accounts marked online (any `internalId` other than -1): two ranges, below and above.
-store::Filter AccountsMarkedAbove(int internalId);
-store::Filter AccountsMarkedBelow(int internalId);
+/// Accounts whose `internalId` lies above or below a value (online marks are
+/// anything but -1), sorted by it so that the index serves both the range and the order.
+store::FindOptions AccountsMarkedAbove(int internalId);
+store::FindOptions AccountsMarkedBelow(int internalId);
 
 /// Computer-controlled accounts ("1-Values") by their flags.
 store::Filter BotsByState(int isCpu, int inGame);

@@ -37,13 +37,27 @@ enum class Collection {
 
 /// Every collection, in binding order.
 inline constexpr std::array<Collection, 21> kAllCollections = {
-    Collection::ServerInformations, Collection::Types,         Collection::UserAccount,
-    Collection::Financials,         Collection::Statistics,    Collection::Values,
-    Collection::Sms,                Collection::UserBlance,    Collection::UserNameAlert,
-    Collection::ForbiddenName,      Collection::Shop,          Collection::ScoreLog,
-    Collection::Games,              Collection::GameDebug,     Collection::GiftCode,
-    Collection::UsedGiftCode,       Collection::News,          Collection::Userelationship,
-    Collection::PartyRequest,       Collection::DailyGiftType, Collection::DailyGift,
+    Collection::ServerInformations,
+    Collection::Types,
+    Collection::UserAccount,
+    Collection::Financials,
+    Collection::Statistics,
+    Collection::Values,
+    Collection::Sms,
+    Collection::UserBlance,
+    Collection::UserNameAlert,
+    Collection::ForbiddenName,
+    Collection::Shop,
+    Collection::ScoreLog,
+    Collection::Games,
+    Collection::GameDebug,
+    Collection::GiftCode,
+    Collection::UsedGiftCode,
+    Collection::News,
+    Collection::Userelationship,
+    Collection::PartyRequest,
+    Collection::DailyGiftType,
+    Collection::DailyGift,
 };
 
 /// The stored name of a collection, exactly as the database knows it.

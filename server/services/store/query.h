@@ -21,7 +21,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace store {
@@ -53,22 +52,27 @@ inline constexpr const char* kIdField = "_id";
 /// A scalar compared with stored values: null, an integer or a text.
 class Value {
   public:
-    Value(std::nullptr_t) : value_(nullptr) {}  // NOLINT
+    Value(std::nullptr_t) {}  // NOLINT
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Value(T number) : value_(static_cast<std::int64_t>(number)) {}  // NOLINT
-    Value(std::string text) : value_(std::move(text)) {}             // NOLINT
-    Value(std::string_view text) : value_(std::string(text)) {}      // NOLINT
-    Value(const char* text) : value_(std::string(text)) {}           // NOLINT
+    requires(!std::same_as<T, bool>) Value(T number)
+        : kind_(Kind::Number), number_(static_cast<std::int64_t>(number)) {}  // NOLINT
+    Value(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}    // NOLINT
+    Value(std::string_view text) : kind_(Kind::Text), text_(text) {}          // NOLINT
+    Value(const char* text) : kind_(Kind::Text), text_(text) {}               // NOLINT
 
-    bool isNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
-    bool isNumber() const { return std::holds_alternative<std::int64_t>(value_); }
-    bool isText() const { return std::holds_alternative<std::string>(value_); }
-    std::int64_t number() const { return std::get<std::int64_t>(value_); }
-    const std::string& text() const { return std::get<std::string>(value_); }
+    bool isNull() const { return kind_ == Kind::Null; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isText() const { return kind_ == Kind::Text; }
+    /// The number (0 unless `isNumber`).
+    std::int64_t number() const { return number_; }
+    /// The text ("" unless `isText`).
+    const std::string& text() const { return text_; }
 
   private:
-    std::variant<std::nullptr_t, std::int64_t, std::string> value_;
+    enum class Kind { Null, Number, Text };
+    Kind kind_ = Kind::Null;
+    std::int64_t number_ = 0;
+    std::string text_;
 };
 
 struct Equality {
@@ -119,6 +123,11 @@ struct SortKey {
 /// every sort key (or all of them, without sort keys) come in store order: the order
 /// in which they were inserted, which replacing or saving a document keeps.
 struct FindOptions {
+    FindOptions() = default;
+    FindOptions(Filter where, std::vector<SortKey> order = {}, std::int64_t skipped = 0,  // NOLINT
+                std::optional<std::int64_t> most = std::nullopt)
+        : filter(std::move(where)), sort(std::move(order)), skip(skipped), limit(most) {}
+
     Filter filter;
     std::vector<SortKey> sort;  // at most two keys, else std::invalid_argument
     /// Documents passed over first; a negative value counts as 0.

@@ -36,11 +36,13 @@ void AppendWhere(Statement& statement, const Filter& filter) {
     if (const auto& range = filter.range()) {
         const std::string expression = FieldExpression(range->field);
         if (range->lower) {
-            AppendCondition(statement, first, expression + (range->lower->inclusive ? " >= ?" : " > ?"));
+            AppendCondition(statement, first,
+                            expression + (range->lower->inclusive ? " >= ?" : " > ?"));
             statement.parameters.push_back(range->lower->value);
         }
         if (range->upper) {
-            AppendCondition(statement, first, expression + (range->upper->inclusive ? " <= ?" : " < ?"));
+            AppendCondition(statement, first,
+                            expression + (range->upper->inclusive ? " <= ?" : " < ?"));
             statement.parameters.push_back(range->upper->value);
         }
         const Value& kind = range->lower ? range->lower->value : range->upper->value;

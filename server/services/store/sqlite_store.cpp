@@ -47,8 +47,8 @@ Value IdValue(const Document& document) {
     if (id != document.end()) {
         if (id->is_string())
             return Value(id->get<std::string>());
-        if (id->is_number_integer() && !(id->is_number_unsigned() && id->get<std::uint64_t>() >
-                                                                          INT64_MAX))
+        if (id->is_number_integer() &&
+            !(id->is_number_unsigned() && id->get<std::uint64_t>() > INT64_MAX))
             return Value(id->get<std::int64_t>());
     }
     throw std::invalid_argument("saving by id needs a text or integer _id");
@@ -67,8 +67,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
     if (error)
         throw StoreError("cannot create the data folder: " + error.message());
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -170,9 +170,9 @@ std::vector<Document> SqliteStore::find(Collection collection, const FindOptions
 }
 
 void SqliteStore::insertOne(Collection collection, const Document& document) {
-    const sqlite::Statement insert{"INSERT INTO " + sqlite::TableName(collection) +
-                                       " (doc) VALUES (?)",
-                                   {Value(DocumentText(document))}};
+    const sqlite::Statement insert{
+        "INSERT INTO " + sqlite::TableName(collection) + " (doc) VALUES (?)",
+        {Value(DocumentText(document))}};
     sqlite3_stmt* statement = prepare(insert);
     ResetOnExit reset(statement);
     if (sqlite3_step(statement) != SQLITE_DONE)
@@ -257,6 +257,10 @@ std::vector<std::string> SqliteStore::explain(const sqlite::Statement& statement
 std::vector<std::string> SqliteStore::explainFind(Collection collection,
                                                   const FindOptions& options) {
     return explain(sqlite::SelectSql(collection, options));
+}
+
+std::vector<std::string> SqliteStore::explainFindOne(Collection collection, const Filter& filter) {
+    return explain(sqlite::FirstMatchSql(collection, filter));
 }
 
 std::vector<std::string> SqliteStore::explainCount(Collection collection, const Filter& filter) {

@@ -45,6 +45,8 @@ class SqliteStore final : public DocumentStore {
 
     /// SQLite's plan for a find, one line per step ("SEARCH ... USING INDEX ...").
     std::vector<std::string> explainFind(Collection collection, const FindOptions& options);
+    /// The same for a findOne.
+    std::vector<std::string> explainFindOne(Collection collection, const Filter& filter);
     /// The same for a count.
     std::vector<std::string> explainCount(Collection collection, const Filter& filter);
     /// "wal" once open.

@@ -1,10 +1,14 @@
 // The per-frame walk over the connection list, and the single-server rule.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "platform/memory_transport.h"
 #include "protocol/message_codes.h"
 #include "server/core/server_code.h"
+#include "server/services/mongo/mongo.h"
+#include "server/services/store/sqlite_store.h"
 #include "tests/support/server_harness.h"
 
 namespace {
@@ -123,6 +127,51 @@ TEST(ServerCodeInstance, PrintsServerStartOnTheFirstFrameOnly) {
     for (const auto& line : log.lines())
         starts += line == "server Start";
     EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisconnectSteps, AnOnlineAccountGoesOfflineAndOthersAreUntouched) {
+    ServerHarness server;
+    auto a = server.connect();
+    auto b = server.connect();
+    server.frames(1);
+    Mongo& db = *server.host->db;
+    Model_UserAccount onA;
+    onA.id = "11111111";
+    onA.internalId = static_cast<int>(a->serverSideId());
+    Model_UserAccount onB;
+    onB.id = "22222222";
+    onB.internalId = static_cast<int>(b->serverSideId());
+    db.userAccounts.insertOne(onA);
+    db.userAccounts.insertOne(onB);
+
+    a->disconnect();
+    server.frames(1);
+    EXPECT_EQ(db.FindAccountWithId("11111111")->internalId, -1);
+    EXPECT_EQ(db.FindAccountWithId("22222222")->internalId, onB.internalId);
+}
+
+TEST(DisconnectSteps, ShutdownMarksEveryAccountOffline) {
+    auto data = testing_support::TestServerData();
+    {
+        ServerHarness server(data);
+        auto a = server.connect();
+        server.frames(1);
+        Model_UserAccount on;
+        on.id = "33333333";
+        on.internalId = static_cast<int>(a->serverSideId());
+        server.host->db->userAccounts.insertOne(on);
+        server.engine.reset();  // the shutdown steps run, the data folder stays
+        // Read the file directly: opening it through Mongo would reset the marks itself.
+        auto store = store::SqliteStore::open(std::filesystem::path(data.dataDir) /
+                                              (data.databaseName + ".db"));
+        const auto stored = store->findOne(store::Collection::UserAccount, {});
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->get<Model_UserAccount>().internalId, -1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+// `Connection`: the player client's process-wide connection object.
+//
+// It lives from the moment the login scene first opens until the process ends. It
+// owns the transport driver, keeps the server clock, reconnects whenever no
+// connection exists, sends the connect-time requests, writes every request frame,
+// and hands every received text to its dispatcher, which fills the client state
+// (the `ClientState` fields it inherits) and calls the scene managers that own the
+// replies. Main thread only; nothing here draws: the ui layer draws `ui`.
+//
+// Registration. The first connection object becomes `Instance()` and survives scene
+// loads. One made while another is registered (the login scene loaded again) is not
+// registered and ends with its scene, but runs as a complete connection meanwhile:
+// its own driver, pump, dispatcher and connect-time requests. Requests of the login
+// scene go through `Instance()`, so their replies reach the registered object.
+//
+// Every frame (update), in this order:
+//   1. the clock tick, when the frame clock has reached `nextTime` (at most one per
+//      frame; after a stall the ticks catch up one per frame);
+//   2. `InitializeClient()` again when no connection handle exists and none is up;
+//   3. the driver takes in what the network delivered;
+//   4. every event is handled: data is read at 4093 bytes, deciphered and
+//      dispatched (a text that does not decipher is dropped); a connect sends the
+//      connect-time requests; a disconnect closes the handle and shows the waiting
+//      overlay, so the next frame starts again with a new driver.
+//
+// Connect-time requests, on every connect, in this order: while no version reply has
+// come, code 2 with the store name, 65 and a time request (20); after a reconnect,
+// when the device holds a stored login, code 5 with it (the server binds a connection
+// to an account only through a login, so without it 47 would not let the player back
+// into a running match); then 47 with the user id (no data before the first login).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "client/connection/client_state.h"
+#include "client/connection/connection_ui_state.h"
+#include "client/connection/data_sender_to_server.h"
+#include "client/connection/endpoint.h"
+#include "engine/component.h"
+#include "engine/routine.h"
+#include "platform/key_value_store.h"
+#include "platform/transport.h"
+#include "platform/url_opener.h"
+#include "protocol/net_message.h"
+#include "protocol/server_data.h"
+
+namespace client {
+
+/// The store the build is made for; its name goes with the version request.
+enum class MyAppStore { cafebazaar = 0, myket = 1, ios = 2, googleplay = 3 };
+/// "cafebazaar", "myket", "ios" or "googleplay".
+const char* StoreName(MyAppStore store);
+
+/// Store keys of the client.
+inline constexpr const char* kLoginKey = "login";                    // int: 1 = a stored login
+inline constexpr const char* kPhoneNumberKey = "phone_number";       // string
+inline constexpr const char* kDeviceIdKey = "device_id";             // string: the login's copy
+inline constexpr const char* kNewsShownKeyPrefix = "newsID_shown_";  // + news id; int
+
+/// Scene names the connection loads.
+inline constexpr const char* kLoginSceneName = "Scenes/0-InCome";
+inline constexpr const char* kHomeSceneName = "1-Home";
+inline constexpr const char* kGameSceneName = "Scenes/1-Game";
+
+/// Everything the connection is built with.
+struct ConnectionSettings {
+    using TransportFactory = std::function<std::unique_ptr<platform::ClientTransport>()>;
+
+    protocol::ServerData serverData;  // endpoint settings and `gameVersion`
+    MyAppStore store = MyAppStore::cafebazaar;
+    /// Makes a fresh driver; called on every (re)initialisation. Required.
+    TransportFactory makeTransport;
+    /// The device's key-value store; must outlive the connection. Required.
+    platform::KeyValueStore* keyValueStore = nullptr;
+    /// The name lookup of `connectToVPS`; the system resolver when empty.
+    NameResolver resolve;
+    /// Opens a checked web address; the system browser when empty.
+    platform::OpenUrlHook openUrl;
+    /// Schedules a local notification; none is scheduled when empty.
+    std::function<void(const LocalNotification&)> scheduleNotification;
+};
+
+class LoginSceneManager;
+
+class Connection : public engine::Component, public ClientState {
+  public:
+    using Net_Message = protocol::Net_Message;
+    /// A dispatcher row: runs for one code with the parsed envelope.
+    using Row = std::function<void(const Net_Message&)>;
+
+    /// The registered connection object, or nullptr.
+    static Connection* Instance() { return instance_; }
+
+    explicit Connection(ConnectionSettings settings);
+    ~Connection() override;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    // --- Transport (connection.cpp).
+
+    /// Shows the waiting overlay, replaces the driver, chooses the endpoint and starts
+    /// connecting. A failed name lookup logs its error line and leaves no handle, so
+    /// the next frame tries again.
+    void InitializeClient();
+    /// True from a connect event to the next disconnect event.
+    bool connectedToServer = false;
+    /// True while a connection attempt or connection exists on the driver.
+    bool hasConnectionHandle() const { return handleCreated_; }
+    /// The live driver (nullptr before the first initialisation).
+    platform::ClientTransport* driver() const { return driver_.get(); }
+    /// The endpoint in use.
+    Endpoint serverEndPoint;
+    protocol::ServerData serverData;
+    MyAppStore MyAppStoreSelected;
+
+    // --- The server clock.
+
+    std::string serverUnixTime = "0";  // Unix seconds as text; "0" = not known yet
+    int counterServerTimer = 0;        // tick counter, 0 to 218
+    int interval = 1;                  // seconds per tick
+    double nextTime = 0;               // frame-clock time of the next tick
+    /// One clock tick: counts the clock on by a second (or asks for it while it is
+    /// "0"), and asks again at every 20th counter value.
+    void HandleServerTimeUnix();
+    /// Code 20, no data, on the unreliable channel.
+    void GetServerTimeUnix();
+
+    // --- Connect-time requests.
+
+    /// Codes 2, 65 and 20 while no version reply has come; nothing after it.
+    void StartAskCheckUpdate();
+    /// Code 47 with `id` (no data while `id` is empty).
+    void sayhelloToServer();
+
+    // --- Senders (connection_send.cpp). A send without a connection is dropped.
+
+    /// 509-byte frame on the reliable channel; clears the match's countdown flags
+    /// unless the code is 20 or 38. The envelope always goes with handler 0.
+    void SendPacketToServer(Net_Message message);
+    /// The same on the unreliable channel (the time request only).
+    void SendPacketToServer_unreliablePipeline(Net_Message message);
+    /// 4093-byte frame on the reliable channel, countdown flags left alone (error reports).
+    void SendPacketToServer_unreliablePipelineWriteFixedString4096(Net_Message message);
+    /// True while a match controller is bound.
+    bool HaveGameManager() const { return _gameManager != nullptr; }
+    /// Clears the bound match controller's countdown flags; nothing without one.
+    void resetActivation();
+
+    /// Requests of the connection itself: 3 with the phone, 36 and 44 with `id`, 55.
+    void sendSms(const std::string& phone);
+    void GetUserEnBought();
+    void ChangeExpiretVip();
+    void requestLinkTutorial();
+    /// An error-level log line: sent as an error report (code 60) while the server
+    /// has turned reports on for this account (`ReportBugStatus`).
+    void HandleErrorLogLine(const std::string& condition, const std::string& stackTrace);
+
+    /// The request builder of the match and two lobby screens.
+    DataSenderToServer dataSenderToServer{*this};
+
+    // --- Dispatcher (dispatcher.cpp).
+
+    /// Handles one deciphered envelope text. Texts that are not envelopes, codes
+    /// without a row and replies whose fields do not read change nothing.
+    void OnGet_DataFromServer(std::string_view envelopeText);
+    /// Adds or replaces the row of `code` (scenes built later add theirs).
+    void SetDispatchRow(std::int32_t code, Row row);
+
+    // --- Notices, overlays, music (connection_ui.cpp).
+
+    ConnectionUiState ui;
+    ConnectionUiHooks uiHooks;
+    /// Shows a toast for 2.4 s; one asked for while another shows is dropped.
+    void SetNewMessage(const std::string& notice);
+    void haveMiniMessage(const std::string& notice) { SetNewMessage(notice); }
+    /// Hides the message box and empties its text.
+    void closeMessagerUI();
+    /// Hides the message box and the toast (every screen calls it when it opens).
+    void CleanScreen();
+    void Waiting(bool show);
+    void Loading(bool show);
+    void StopAudio();
+    void PlayAudio();
+    void ReloadAudio();
+    /// Opens `url` in the browser when it is an http or https address; false when refused.
+    bool OpenUrl(std::string_view url);
+    /// The news box button: opens the news item's address.
+    void NewsBtn() { OpenUrl(sNewsBtnLink); }
+
+    // --- Lookups and small operations.
+
+    /// The first face of the card's role ("0" to "14"); nullptr for any other text.
+    const std::string* ImageCart(std::string_view cardId) const;
+    /// Element `i` of `types` / `enList`; nullptr outside the list.
+    const TypeStruct* GetTypeByID(int i) const;
+    const En* GetEnByID(int i) const;
+    /// Fills waiting-room slot `index` from "username,activeBanner,xp,cup,id"; false
+    /// (nothing changed) when the index is outside the slots or the fields do not read.
+    bool AddInRoomUserData(int index, const std::string& data);
+    /// Forgets the stored login (the home screen's exit button).
+    void ExitAccount();
+
+    platform::KeyValueStore& keyValueStore() const { return *settings_.keyValueStore; }
+
+  private:
+    // connection.cpp
+    void pumpEvents();
+    void onConnected();
+    void onDisconnected();
+    void resendStoredLoginAfterReconnect();
+    void sendOn(platform::Channel channel, std::size_t limit, Net_Message message,
+                bool clearCountdowns);
+
+    // dispatcher.cpp and dispatch_*.cpp
+    void buildDispatchTable();
+    void addLoginRows();
+    void addAccountRows();
+    void addLobbyRows();
+    void readAccountPart(const Net_Message& message);
+    void readVersionReply(const std::string& data);
+    void readNews(const std::string& data);
+    void scheduleComeBackNotification(const std::string& data);
+    LoginSceneManager* loginSceneFoundAtStart() const;
+
+    // connection_routines.cpp
+    engine::Routine IncomeManagerStart();
+    engine::Routine OpenNext();
+    engine::Routine startGameInitUIWithData(std::string data);
+    engine::Routine ReconnectToGame(std::string data);
+    engine::Routine GameNotStart(std::string data);
+    engine::Routine ReadyCloseRoomAndResetServer(std::string data);
+    engine::Routine handleMessager(std::string notice);
+
+    static inline Connection* instance_ = nullptr;
+
+    ConnectionSettings settings_;
+    std::unique_ptr<platform::ClientTransport> driver_;
+    bool handleCreated_ = false;
+    bool connectedBefore_ = false;        // a connect event has been seen
+    bool reloginAfterReconnect_ = false;  // the stored login was sent again after a reconnect
+    std::unordered_map<std::int32_t, Row> rows_;
+    std::uint64_t loginSceneGeneration_ = 0;  // the login manager seen at start (0 = none)
+    std::uint64_t toastGeneration_ = 0;       // a newer toast or a cleared screen ends a routine
+};
+
+}  // namespace client

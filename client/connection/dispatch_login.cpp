@@ -1,0 +1,78 @@
+// Rows of the login: the version check, the SMS steps, the stored login, the
+// connection test.
+#include "client/connection/connection.h"
+#include "client/connection/scene_managers.h"
+#include "client/connection/scene_registry.h"
+#include "client/connection/text_fields.h"
+#include "protocol/message_codes.h"
+
+namespace client {
+
+using protocol::NetMsg_Main;
+
+namespace {
+
+LoginSceneManager* loginScene() {
+    return SceneRegistry<LoginSceneManager>::Instance();
+}
+
+}  // namespace
+
+void Connection::addLoginRows() {
+    SetDispatchRow(protocol::code(NetMsg_Main::checkUpdate), [this](const Net_Message& m) {
+        if (loginScene() != nullptr)
+            readVersionReply(m.data.value_or(""));
+    });
+    SetDispatchRow(protocol::code(NetMsg_Main::sendsms), [this](const Net_Message& m) {
+        Waiting(false);
+        if (m.data.value_or("") == "1") {
+            if (auto* login = loginScene())
+                login->ReadyForInsertCode();
+        } else {
+            SetNewMessage("متاسفانه پیامک ارسال نشد، دقایقی دیگر تلاش کنید");
+        }
+    });
+    SetDispatchRow(protocol::code(NetMsg_Main::VerifySmsCode), [](const Net_Message& m) {
+        if (auto* login = loginScene())
+            login->VerifyCodeFunctionFromServer(m.data.value_or(""));
+    });
+    SetDispatchRow(protocol::code(NetMsg_Main::clientWantEvaluationLoginData),
+                   [this](const Net_Message&) {
+                       // Any answer ends a login sent again after a reconnect.
+                       reloginAfterReconnect_ = false;
+                       auto* login = loginScene();
+                       if (login == nullptr)
+                           return;
+                       Loading(false);
+                       keyValueStore().SetInt(kLoginKey, 0);
+                       keyValueStore().SetString(kPhoneNumberKey, "");
+                       keyValueStore().SetString(kDeviceIdKey, "");
+                       SetNewMessage("نیازمند ورود مجدد به بازی هستید");
+                       login->LoginFailedEvaluationAgain();
+                   });
+    SetDispatchRow(protocol::code(NetMsg_Main::testConnection), [](const Net_Message& m) {
+        if (auto* login = loginScene())
+            login->HandleTestConnection(m.data.value_or(""));
+    });
+}
+
+void Connection::readVersionReply(const std::string& data) {
+    const auto fields = SplitFields(data, ';');
+    const auto minimum = ParseInt32(fields[0]);
+    const auto ours = ParseInt32(serverData.gameVersion);
+    if (fields.size() < 2 || !minimum || !ours)
+        return;
+    checkUpdate = true;
+    Waiting(false);
+    if (*ours < *minimum) {
+        needForcedUpdate = true;
+        Loading(false);
+        if (auto* login = loginScene())
+            login->ForcedUpdate(fields[1]);
+    } else {
+        needForcedUpdate = false;
+        startRoutine(IncomeManagerStart());
+    }
+}
+
+}  // namespace client

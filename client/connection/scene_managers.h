@@ -1,0 +1,76 @@
+// What the connection calls on the scene objects that own its replies.
+//
+// Each scene's manager implements its interface and registers itself (see
+// scene_registry.h) while it exists; the dispatcher calls it only while it is
+// registered and drops the reply otherwise. The match controller is not registered
+// but bound: `Connection::_gameManager` points at it while a match runs.
+#pragma once
+
+#include <string>
+
+#include "client/connection/client_records.h"
+#include "client/connection/type_of_delete.h"
+
+namespace client {
+
+/// The login scene's manager ("Scenes/0-InCome").
+class LoginSceneManager {
+  public:
+    virtual ~LoginSceneManager() = default;
+    /// The build is older than the server's minimum: keep `updateLink` for the update
+    /// button and show the forced-update panel.
+    virtual void ForcedUpdate(const std::string& updateLink) = 0;
+    /// The SMS was sent: open the code form.
+    virtual void ReadyForInsertCode() = 0;
+    /// The answer to a code check ("1" = right).
+    virtual void VerifyCodeFunctionFromServer(const std::string& data) = 0;
+    /// The server refused the stored login (keys already cleared): back to the rules.
+    virtual void LoginFailedEvaluationAgain() = 0;
+    /// The echo of a connection test.
+    virtual void HandleTestConnection(const std::string& data) = 0;
+    /// Moves the loading bar (0 to 1).
+    virtual void SetLoad(float value) = 0;
+    /// The stored login is being tried: cover the scene with the loading panel.
+    virtual void ShowLoadingPanel() = 0;
+    /// No stored login: open the rules panel (the first-time path).
+    virtual void ReadyRule() = 0;
+};
+
+/// The home scene's manager ("1-Home").
+class HomeSceneManager {
+  public:
+    virtual ~HomeSceneManager() = default;
+    virtual void HandlePrizeList(const std::string& data) = 0;
+    virtual void RoomCreated() = 0;
+    virtual void SetCountInvited(const std::string& data) = 0;
+    virtual void HandleDataInviteParty(const std::string& data) = 0;
+    virtual void ReadyMyDailyPrize(const std::string& data) = 0;
+};
+
+/// The user box (name, coins, cups, level) of the lobby screens.
+class UserBoxView {
+  public:
+    virtual ~UserBoxView() = default;
+    /// The coin balance changed: animate the new value.
+    virtual void ChangeCoinAni() = 0;
+    /// Redraws the box from the client state.
+    virtual void init() = 0;
+};
+
+/// The bound match controller.
+class MatchController {
+  public:
+    virtual ~MatchController() = default;
+    /// Clears the pop-up countdown flags (every outgoing request but 20 and 38 does).
+    virtual void resetActivation() = 0;
+    /// Closes whatever pop-up is open (on every connect).
+    virtual void CleanPopUp() = 0;
+    /// True once the table has been drawn.
+    virtual bool initScreenGameEnd() const = 0;
+    /// A chat line or sticker arrived.
+    virtual void HaveNewConnectionLogItem(const ConnectionLog& log) = 0;
+    /// The card loss the local player owes.
+    virtual TypeOfDelete& Operation() = 0;
+};
+
+}  // namespace client

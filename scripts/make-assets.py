@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Writes the game's own pictures and sounds into assets/.
+
+Everything is drawn here from simple shapes (SVG written as text) or synthesised
+(WAV through the wave module), so the output is the same on every run and the files
+can be committed as they come out. Run it from anywhere:
+
+    python3 scripts/make-assets.py [--out DIR]
+
+Card faces carry the role's Persian name as SVG text for image viewers; SDL2_image's
+SVG reader draws shapes only, so the game writes the name over the card itself.
+"""
+
+import argparse
+import math
+import os
+import struct
+import wave
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+GOLD = "#e8b43c"
+GOLD_DARK = "#a8741c"
+INK = "#1c2030"
+
+
+def svg(width, height, body, defs=""):
+    head = (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="0 0 {width} {height}">\n'
+    )
+    if defs:
+        head += f"<defs>\n{defs}</defs>\n"
+    return head + body + "</svg>\n"
+
+
+def vertical_gradient(ident, top, bottom):
+    return (
+        f'<linearGradient id="{ident}" x1="0" y1="0" x2="0" y2="1">\n'
+        f'  <stop offset="0" stop-color="{top}"/>\n'
+        f'  <stop offset="1" stop-color="{bottom}"/>\n'
+        "</linearGradient>\n"
+    )
+
+
+def button():
+    defs = vertical_gradient("face", "#f6cf6a", "#c98a24")
+    body = (
+        '<rect x="2" y="6" width="316" height="88" rx="28" fill="#7a4f12"/>\n'
+        '<rect x="2" y="2" width="316" height="86" rx="28" fill="url(#face)"/>\n'
+        '<rect x="14" y="10" width="292" height="26" rx="13" fill="#ffffff" opacity="0.25"/>\n'
+    )
+    return svg(320, 96, body, defs)
+
+
+def panel():
+    defs = vertical_gradient("paper", "#3a3f58", "#23273a")
+    body = (
+        f'<rect x="4" y="4" width="632" height="392" rx="32" fill="url(#paper)" '
+        f'stroke="{GOLD}" stroke-width="6"/>\n'
+        f'<rect x="20" y="20" width="600" height="360" rx="22" fill="none" '
+        f'stroke="{GOLD_DARK}" stroke-width="2" opacity="0.8"/>\n'
+    )
+    return svg(640, 400, body, defs)
+
+
+def toast():
+    body = (
+        '<rect x="0" y="0" width="800" height="80" rx="40" fill="#101420" opacity="0.85"/>\n'
+        f'<rect x="3" y="3" width="794" height="74" rx="37" fill="none" stroke="{GOLD}" '
+        'stroke-width="3" opacity="0.9"/>\n'
+    )
+    return svg(800, 80, body)
+
+
+def card_frame(fill_top, fill_bottom):
+    defs = vertical_gradient("bg", fill_top, fill_bottom)
+    frame = (
+        f'<rect x="4" y="4" width="292" height="412" rx="22" fill="url(#bg)" '
+        f'stroke="{GOLD}" stroke-width="6"/>\n'
+        f'<rect x="18" y="18" width="264" height="384" rx="14" fill="none" '
+        f'stroke="{GOLD_DARK}" stroke-width="2"/>\n'
+    )
+    return defs, frame
+
+
+def card_back():
+    defs, frame = card_frame("#5a1e2c", "#2c0c16")
+    # A lattice of diamonds and a central medallion.
+    pattern = []
+    for row in range(9):
+        for col in range(6):
+            cx = 40 + col * 44 + (22 if row % 2 else 0)
+            cy = 44 + row * 42
+            if cx > 270:
+                continue
+            pattern.append(
+                f'<polygon points="{cx},{cy - 12} {cx + 12},{cy} {cx},{cy + 12} {cx - 12},{cy}" '
+                f'fill="{GOLD_DARK}" opacity="0.45"/>'
+            )
+    medallion = (
+        f'<circle cx="150" cy="210" r="62" fill="#2c0c16" stroke="{GOLD}" stroke-width="6"/>\n'
+        f'<circle cx="150" cy="210" r="40" fill="none" stroke="{GOLD}" stroke-width="3"/>\n'
+        f'<polygon points="150,178 172,210 150,242 128,210" fill="{GOLD}"/>\n'
+    )
+    return svg(300, 420, frame + "\n".join(pattern) + "\n" + medallion, defs)
+
+
+def star_points(cx, cy, outer, inner, count):
+    points = []
+    for i in range(count * 2):
+        radius = outer if i % 2 == 0 else inner
+        angle = math.pi * i / count - math.pi / 2
+        points.append(f"{cx + radius * math.cos(angle):.1f},{cy + radius * math.sin(angle):.1f}")
+    return " ".join(points)
+
+
+def emblem_bozorgzade():
+    # A crown with three points and jewels: the noble.
+    return (
+        f'<polygon points="80,250 80,160 115,200 150,140 185,200 220,160 220,250" '
+        f'fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="4"/>\n'
+        f'<rect x="74" y="248" width="152" height="24" rx="6" fill="{GOLD_DARK}"/>\n'
+        '<circle cx="150" cy="222" r="12" fill="#c0283c"/>\n'
+        '<circle cx="110" cy="230" r="8" fill="#2860c0"/>\n'
+        '<circle cx="190" cy="230" r="8" fill="#2860c0"/>\n'
+    )
+
+
+def emblem_killer():
+    # A dagger pointing down: the assassin.
+    return (
+        '<polygon points="150,300 132,170 150,150 168,170" fill="#d8dce6" stroke="#8890a0" '
+        'stroke-width="3"/>\n'
+        f'<rect x="100" y="140" width="100" height="16" rx="6" fill="{GOLD_DARK}"/>\n'
+        '<rect x="140" y="96" width="20" height="46" rx="6" fill="#5a3418"/>\n'
+        f'<circle cx="150" cy="90" r="12" fill="{GOLD}"/>\n'
+        '<path d="M150 300 L146 316 L154 316 Z" fill="#c0283c"/>\n'
+    )
+
+
+def emblem_farmande():
+    # A shield with crossed swords: the commander.
+    return (
+        '<line x1="90" y1="110" x2="210" y2="290" stroke="#d8dce6" stroke-width="10" '
+        'stroke-linecap="round"/>\n'
+        '<line x1="210" y1="110" x2="90" y2="290" stroke="#d8dce6" stroke-width="10" '
+        'stroke-linecap="round"/>\n'
+        f'<path d="M150 130 L205 150 L200 220 Q190 265 150 290 Q110 265 100 220 L95 150 Z" '
+        f'fill="#2a4a8a" stroke="{GOLD}" stroke-width="6"/>\n'
+        f'<polygon points="{star_points(150, 205, 30, 13, 5)}" fill="{GOLD}"/>\n'
+    )
+
+
+def emblem_safir():
+    # A sealed scroll: the ambassador.
+    return (
+        '<rect x="95" y="120" width="110" height="170" rx="8" fill="#efe2c0" stroke="#a08858" '
+        'stroke-width="3"/>\n'
+        '<ellipse cx="150" cy="120" rx="64" ry="14" fill="#d8c89c" stroke="#a08858" '
+        'stroke-width="3"/>\n'
+        '<ellipse cx="150" cy="290" rx="64" ry="14" fill="#d8c89c" stroke="#a08858" '
+        'stroke-width="3"/>\n'
+        '<line x1="115" y1="160" x2="185" y2="160" stroke="#8a7448" stroke-width="4"/>\n'
+        '<line x1="115" y1="185" x2="185" y2="185" stroke="#8a7448" stroke-width="4"/>\n'
+        '<line x1="115" y1="210" x2="165" y2="210" stroke="#8a7448" stroke-width="4"/>\n'
+        '<circle cx="168" cy="250" r="18" fill="#b02030"/>\n'
+    )
+
+
+def emblem_shahdokht():
+    # A tiara over a rose: the princess.
+    return (
+        f'<path d="M90 190 Q150 110 210 190 L200 205 Q150 150 100 205 Z" fill="{GOLD}" '
+        f'stroke="{GOLD_DARK}" stroke-width="3"/>\n'
+        '<circle cx="150" cy="148" r="11" fill="#58c0d8"/>\n'
+        '<circle cx="118" cy="166" r="7" fill="#58c0d8"/>\n'
+        '<circle cx="182" cy="166" r="7" fill="#58c0d8"/>\n'
+        '<line x1="150" y1="230" x2="150" y2="300" stroke="#3a8a3a" stroke-width="6"/>\n'
+        '<circle cx="150" cy="236" r="26" fill="#d8406a"/>\n'
+        '<circle cx="150" cy="236" r="14" fill="#f07090"/>\n'
+    )
+
+
+ROLES = [
+    # (file name, Persian name, emblem, background top, background bottom)
+    ("bozorgzade", "بزرگ زاده", emblem_bozorgzade, "#5a3c8a", "#2a1a48"),
+    ("killer", "آدم کش", emblem_killer, "#3a3a44", "#16161c"),
+    ("farmande", "فرمانده", emblem_farmande, "#8a3a2a", "#401810"),
+    ("safir", "سفیر", emblem_safir, "#2a6a5a", "#10302a"),
+    ("shahdokht", "شاهدخت", emblem_shahdokht, "#8a4a6a", "#401c30"),
+]
+
+
+def card_face(persian_name, emblem, top, bottom):
+    defs, frame = card_frame(top, bottom)
+    banner = (
+        f'<rect x="40" y="338" width="220" height="50" rx="12" fill="{INK}" opacity="0.75" '
+        f'stroke="{GOLD}" stroke-width="3"/>\n'
+        f'<text x="150" y="372" font-family="Noto Naskh Arabic" font-size="30" fill="{GOLD}" '
+        f'text-anchor="middle" direction="rtl">{persian_name}</text>\n'
+    )
+    halo = '<circle cx="150" cy="205" r="112" fill="#ffffff" opacity="0.08"/>\n'
+    return svg(300, 420, frame + halo + emblem() + banner, defs)
+
+
+def click_sound(path):
+    """A short wooden tick: a fast-decaying 1.6 kHz tone with a little lower body."""
+    rate = 44100
+    length = int(rate * 0.06)
+    frames = bytearray()
+    for i in range(length):
+        t = i / rate
+        envelope = math.exp(-t * 90)
+        sample = 0.6 * math.sin(2 * math.pi * 1600 * t) + 0.3 * math.sin(2 * math.pi * 420 * t)
+        value = int(max(-1.0, min(1.0, sample * envelope)) * 24000)
+        frames += struct.pack("<h", value)
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(bytes(frames))
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(ROOT, "assets"), help="assets folder")
+    out = parser.parse_args().out
+
+    write(os.path.join(out, "ui", "button.svg"), button())
+    write(os.path.join(out, "ui", "panel.svg"), panel())
+    write(os.path.join(out, "ui", "toast.svg"), toast())
+    write(os.path.join(out, "cards", "back.svg"), card_back())
+    for name, persian, emblem, top, bottom in ROLES:
+        write(os.path.join(out, "cards", name + ".svg"), card_face(persian, emblem, top, bottom))
+    os.makedirs(os.path.join(out, "sounds"), exist_ok=True)
+    click_sound(os.path.join(out, "sounds", "select.wav"))
+    print("assets written to", out)
+
+
+if __name__ == "__main__":
+    main()

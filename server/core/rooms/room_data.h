@@ -1,0 +1,99 @@
+// The records of a live room: the room, its seats, its pending actions.
+//
+// Rooms live in memory only, in the registry (`ServerRoomManager`). They are held
+// by shared pointers: a routine that keeps a room across a wait (a bot's
+// decision, a reconnection) keeps it alive until it ends, even after the registry
+// has removed it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// The kind of a match. Every room is created as `Strako`.
+enum class GameType : int { Strako = 0, StrakoPlus = 1 };
+
+/// The values of `RoomData::inGame`.
+namespace RoomPhase {
+inline constexpr int roomFilling = 0;   // public room waiting for players
+inline constexpr int roomDealt = 1;     // full and dealt; waits until every seat is ready
+inline constexpr int roomPlaying = 2;   // the match runs
+inline constexpr int roomClosing = -1;  // destroyed at the next tick step that reaches it
+inline constexpr int partyOpen = -2;    // friend room open for invitations
+inline constexpr int partyFull = -3;    // friend room full; its owner may start
+}  // namespace RoomPhase
+
+/// The values of `InRoomUserData::isDead`.
+namespace SeatStatus {
+inline constexpr int inPlay = 0;
+inline constexpr int out = 1;   // no card left
+inline constexpr int left = 2;  // left the match
+}  // namespace SeatStatus
+
+/// One seat of a room.
+struct InRoomUserData {
+    std::string id;  // the seated account's id
+    std::string username;
+    int activeBanner = 0;                   // avatar id
+    std::optional<std::string> cardInHand;  // card ids joined by ","; absent until the deal
+    int coin = 0;                           // in-match coins
+    bool isConnect = true;                  // present and ready in this room
+    int isDead = SeatStatus::inPlay;
+    int enterType = 0;  // room type paid for
+    int isCpu = 0;      // 1 = computer-controlled
+    int xp = 0;         // experience earned in this match
+    int en = 0;         // active table environment
+};
+
+/// One live room.
+struct RoomData {
+    std::string id;  // 8-digit room id
+    int capacity = 5;
+    GameType gameType = GameType::Strako;
+    float aliveTime = 0;  // seconds of life; 0 again at the deal
+    float aliveTurn = 0;  // seconds since the last state, idle step, deal or start
+    int inGame = RoomPhase::roomFilling;
+    std::optional<std::string> backCart;          // the deck; the first id is the top
+    std::optional<std::string> faceCart;          // revealed cards
+    int coins = 0;                                // the bank
+    int userTurn = 0;                             // index of the seat whose turn it is
+    bool aiTurnTask = false;                      // a bot's turn decision is running
+    std::vector<InRoomUserData> inRoomUserDatas;  // joining order = turn order
+    int status = 0;                         // 100 = a new turn waits; 1 = an action is under way
+    std::optional<std::string> liveAction;  // never set or read
+    std::optional<std::string> userAssign;
+    std::optional<std::string> userChallenger;
+    std::optional<std::string> userLastTurnerId;
+    bool played = false;
+    std::optional<std::string> ownerID;                     // absent for a public room
+    std::optional<std::vector<std::string>> canRemoveCart;  // one entry per card owed
+
+    bool isFriendRoom() const { return ownerID.has_value(); }
+};
+
+using RoomPtr = std::shared_ptr<RoomData>;
+
+/// One pending action of a room.
+struct ActionData {
+    std::string roomID;
+    std::string action;  // the action's name, e.g. "c3" or "a2F_D"
+    std::string targetUserID;
+    float aliveTimeAction = 0;  // age in seconds
+    int typeTime = 0;           // which expiry the clients are shown
+};
+
+/// The data for creating a room; only capacity, gameType, inGame, the seats and the
+/// owner are copied into the new room.
+struct RoomCreateNeedData {
+    int capacity = 5;
+    GameType gameType = GameType::Strako;
+    int inGame = RoomPhase::roomFilling;
+    std::vector<InRoomUserData> inRoomUserDatas;
+    std::optional<std::string> ownerID;
+    std::optional<std::string> liveAction;
+};
+
+}  // namespace server

@@ -1,0 +1,182 @@
+#include "ui/sdl_text.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace ui {
+
+namespace {
+
+bool blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+TextPainter::TextPainter(FontPaths fonts) : fonts_(std::move(fonts)) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, cached] : textures_)
+        SDL_DestroyTexture(cached.texture);
+    for (auto& [key, font] : open_) {
+        if (font != nullptr)
+            TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* TextPainter::font(bool persian, int size) {
+    const auto key = std::make_pair(persian, size);
+    if (auto it = open_.find(key); it != open_.end())
+        return it->second;
+    const std::string& path = persian ? fonts_.persian : fonts_.latin;
+    TTF_Font* opened = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    if (opened == nullptr && !path.empty())
+        engine::logLine("ui: cannot open font " + path + ": " + TTF_GetError());
+    open_[key] = opened;
+    return opened;
+}
+
+bool TextPainter::usable(int size) {
+    return font(true, size) != nullptr || font(false, size) != nullptr;
+}
+
+TTF_Font* TextPainter::prepare(const TextRun& run, int size, bool& persian) {
+    // Arabic-script runs want the Persian font; everything else the Latin one. When one
+    // of them is missing the other stands in (better unjoined letters than no text).
+    persian = run.script == Script::Arabic;
+    TTF_Font* f = font(persian, size);
+    if (f == nullptr) {
+        persian = !persian;
+        f = font(persian, size);
+    }
+    if (f == nullptr)
+        return nullptr;
+    TTF_SetFontDirection(
+        f, run.direction == TextDirection::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    if (TTF_SetFontScriptName(f, isoScriptName(run.script)) != 0 && shaping_) {
+        shaping_ = false;
+        engine::logLine("ui: SDL_ttf cannot shape by script (no HarfBuzz); Persian will not join");
+    }
+    return f;
+}
+
+PlacedLine TextPainter::place(const LineLayout& line, int size) {
+    PlacedLine placed;
+    for (bool persian : {true, false}) {
+        if (TTF_Font* f = font(persian, size)) {
+            placed.height = std::max(placed.height, static_cast<float>(TTF_FontLineSkip(f)));
+            placed.ascent = std::max(placed.ascent, static_cast<float>(TTF_FontAscent(f)));
+        }
+    }
+    float x = 0;
+    for (std::size_t index : line.visual) {
+        const TextRun& run = line.runs[index];
+        PlacedRun p;
+        p.run = run;
+        p.x = x;
+        if (TTF_Font* f = prepare(run, size, p.persianFont)) {
+            int w = 0;
+            int h = 0;
+            if (TTF_SizeUTF8(f, run.text.c_str(), &w, &h) == 0)
+                p.width = static_cast<float>(w);
+        }
+        x += p.width;
+        placed.runs.push_back(std::move(p));
+    }
+    placed.width = x;
+    return placed;
+}
+
+SDL_Texture* TextPainter::texture(SDL_Renderer* renderer, const TextRun& run, int size) {
+    bool persian = false;
+    TTF_Font* f = prepare(run, size, persian);
+    if (f == nullptr || blank(run.text))
+        return nullptr;
+    const auto key =
+        std::make_tuple(renderer, persian, size, static_cast<int>(run.direction), run.text);
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (made == nullptr)
+        return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    textures_[key] = CachedTexture{made, frame_};
+    return made;
+}
+
+void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& lines,
+                       const TextStyle& style, Rect box, float alpha, bool caret) {
+    std::vector<PlacedLine> placed;
+    float total = 0;
+    for (const LineLayout& line : lines) {
+        placed.push_back(place(line, style.size));
+        total += placed.back().height;
+    }
+    float y = box.y;
+    if (style.vertical == VerticalAlign::Middle)
+        y = box.y + (box.h - total) / 2;
+    else if (style.vertical == VerticalAlign::Bottom)
+        y = box.y + box.h - total;
+
+    const auto a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * style.color.a);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const PlacedLine& line = placed[i];
+        float left = box.x;
+        switch (sideFor(style.alignment, lines[i])) {
+            case HorizontalSide::Left:
+                break;
+            case HorizontalSide::Center:
+                left = box.x + (box.w - line.width) / 2;
+                break;
+            case HorizontalSide::Right:
+                left = box.x + box.w - line.width;
+                break;
+        }
+        for (const PlacedRun& run : line.runs) {
+            SDL_Texture* t = texture(renderer, run.run, style.size);
+            if (t == nullptr)
+                continue;
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            bool persian = false;
+            TTF_Font* f = prepare(run.run, style.size, persian);
+            const float runAscent = f != nullptr ? static_cast<float>(TTF_FontAscent(f)) : 0;
+            SDL_SetTextureColorMod(t, style.color.r, style.color.g, style.color.b);
+            SDL_SetTextureAlphaMod(t, a);
+            const SDL_FRect dst{left + run.x, y + line.ascent - runAscent, static_cast<float>(w),
+                                static_cast<float>(h)};
+            SDL_RenderCopyF(renderer, t, nullptr, &dst);
+        }
+        if (caret && i + 1 == placed.size()) {
+            const bool rtl = lines[i].paragraph == TextDirection::RightToLeft;
+            const float x = rtl ? left - 2 : left + line.width + 1;
+            SDL_SetRenderDrawColor(renderer, style.color.r, style.color.g, style.color.b, a);
+            const SDL_FRect bar{x, y + 2, 2, std::max(2.0f, line.height - 4)};
+            SDL_RenderFillRectF(renderer, &bar);
+        }
+        y += line.height;
+    }
+}
+
+void TextPainter::endFrame(std::uint64_t keepFrames) {
+    ++frame_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > keepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,85 @@
+// Drawing laid-out text with SDL2_ttf: each run shaped in its own direction and script.
+//
+// SDL2_ttf (2.20, built with HarfBuzz) shapes a string in the direction and script set on
+// the font, so an Arabic-script run is set right to left as "Arab" (its letters joined)
+// and a Latin or digit run left to right. The runs of a line are then placed side by
+// side in the visual order the layout gives (text_layout.h), on one baseline.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ui/font_locator.h"
+#include "ui/geometry.h"
+#include "ui/text.h"
+#include "ui/text_layout.h"
+
+namespace ui {
+
+/// One run placed on a line.
+struct PlacedRun {
+    TextRun run;
+    float x = 0;               ///< left edge, from the line's left edge
+    float width = 0;           ///< advance width of the shaped run
+    bool persianFont = false;  ///< drawn with the Persian font (else the Latin one)
+};
+
+/// A line measured and placed: runs left to right, in visual order.
+struct PlacedLine {
+    std::vector<PlacedRun> runs;
+    float width = 0;
+    float height = 0;  ///< line height (the larger line skip of the two fonts)
+    float ascent = 0;  ///< baseline distance from the line's top
+};
+
+class TextPainter {
+  public:
+    /// Fonts are opened lazily per size; TTF_Init must have run.
+    explicit TextPainter(FontPaths fonts);
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    const FontPaths& fonts() const { return fonts_; }
+    /// Whether at least one font could be opened at that size.
+    bool usable(int size);
+
+    /// Measures and places one line at a font size.
+    PlacedLine place(const LineLayout& line, int size);
+
+    /// Draws `lines` inside `box` in `style`; `alpha` (0..1) multiplies the colour's
+    /// alpha. With `caret`, a thin bar marks where typing goes: the end of the last line
+    /// (its left side for a right-to-left line).
+    void draw(SDL_Renderer* renderer, const std::vector<LineLayout>& lines, const TextStyle& style,
+              Rect box, float alpha, bool caret = false);
+    /// Whether SDL_ttf accepted a script name (it does only when built with HarfBuzz).
+    bool shapingAvailable() const { return shaping_; }
+
+    /// Drops the textures not drawn during the last `frames` calls of `endFrame`.
+    void endFrame(std::uint64_t keepFrames = 120);
+
+  private:
+    TTF_Font* font(bool persian, int size);
+    /// Sets direction and script on the font for this run.
+    TTF_Font* prepare(const TextRun& run, int size, bool& persian);
+    SDL_Texture* texture(SDL_Renderer* renderer, const TextRun& run, int size);
+
+    FontPaths fonts_;
+    std::map<std::pair<bool, int>, TTF_Font*> open_;
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // (renderer, persian font, size, direction, text) -> white glyphs, tinted when drawn
+    std::map<std::tuple<SDL_Renderer*, bool, int, int, std::string>, CachedTexture> textures_;
+    std::uint64_t frame_ = 0;
+    bool shaping_ = true;
+};
+
+}  // namespace ui
