@@ -6,9 +6,9 @@
 
 class MyExtensions {
   public:
-    /// `text` with every Persian digit (U+06F0 to U+06F9) and every Arabic-Indic
-    /// digit (U+0660 to U+0669) replaced by its ASCII digit; every other character
-    /// stays as it is. Phone keyboards type either set, and phone numbers, SMS codes
-    /// and gift codes are compared in ASCII digits.
+    /// `text` with every Persian digit (U+06F0 to U+06F9) replaced by its ASCII digit.
+    /// Every other character stays, the Arabic-Indic digits (U+0660 to U+0669)
+    /// included. Applied to phone numbers, SMS codes, invitation codes and gift codes
+    /// before they are stored or compared.
     static std::string PersianToEnglish(std::string_view text);
 };

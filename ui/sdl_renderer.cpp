@@ -144,6 +144,31 @@ void SdlRenderer::drawImage(const Image& image, Rect rect, float alpha, bool dim
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
+void SdlRenderer::drawField(const InputField& field, Rect rect, float alpha) {
+    fill(rect, kFieldBackground, alpha);
+    outline(rect, field.focused() ? kControlFill : kFieldBorder, alpha);
+    const bool empty = field.text().empty();
+    TextStyle style;
+    style.size = field.fontSize();
+    style.color = empty ? kPlaceholderText : field.textColor();
+    const Rect inner{rect.x + 8, rect.y, std::max(0.0f, rect.w - 16), rect.h};
+    text_->draw(renderer_,
+                layoutText(empty ? field.placeholder() : field.text(), field.baseDirection()),
+                style, inner, alpha, field.focused() && !empty);
+    // An empty focused field shows its caret where typing starts, not after the placeholder.
+    if (field.focused() && empty)
+        text_->draw(renderer_, layoutText("", field.baseDirection()), style, inner, alpha, true);
+}
+
+void SdlRenderer::drawSlider(const Slider& slider, Rect rect, float alpha) {
+    const Rect track{rect.x, rect.y + rect.h / 3, rect.w, rect.h / 3};
+    fill(track, kControlTrack, alpha);
+    fill({track.x, track.y, track.w * slider.normalized(), track.h}, kControlFill, alpha);
+    const float knob = rect.h;
+    fill({rect.x + rect.w * slider.normalized() - knob / 2, rect.y, knob, knob}, kControlHandle,
+         alpha);
+}
+
 void SdlRenderer::drawWidget(const Widget& w, float parentAlpha, const SDL_Rect* clip) {
     if (!w.active() || !w.visible() || w.destroyed())
         return;
@@ -158,27 +183,9 @@ void SdlRenderer::drawWidget(const Widget& w, float parentAlpha, const SDL_Rect*
     } else if (const auto* text = dynamic_cast<const Text*>(&w)) {
         text_->draw(renderer_, text->lines(), text->style(), rect, alpha);
     } else if (const auto* field = dynamic_cast<const InputField*>(&w)) {
-        fill(rect, kFieldBackground, alpha);
-        outline(rect, field->focused() ? kControlFill : kFieldBorder, alpha);
-        const bool empty = field->text().empty();
-        TextStyle style;
-        style.size = field->fontSize();
-        style.color = empty ? kPlaceholderText : field->textColor();
-        const Rect inner{rect.x + 8, rect.y, std::max(0.0f, rect.w - 16), rect.h};
-        text_->draw(
-            renderer_,
-            layoutText(empty ? field->placeholder() : field->text(), field->baseDirection()), style,
-            inner, alpha, field->focused() && !empty);
-        if (field->focused() && empty)
-            text_->draw(renderer_, layoutText("", field->baseDirection()), style, inner, alpha,
-                        true);
+        drawField(*field, rect, alpha);
     } else if (const auto* slider = dynamic_cast<const Slider*>(&w)) {
-        const Rect track{rect.x, rect.y + rect.h / 3, rect.w, rect.h / 3};
-        fill(track, kControlTrack, alpha);
-        fill({track.x, track.y, track.w * slider->normalized(), track.h}, kControlFill, alpha);
-        const float knob = rect.h;
-        fill({rect.x + rect.w * slider->normalized() - knob / 2, rect.y, knob, knob},
-             kControlHandle, alpha);
+        drawSlider(*slider, rect, alpha);
     } else if (const auto* toggle = dynamic_cast<const Toggle*>(&w)) {
         outline(rect, kControlHandle, alpha);
         if (toggle->isOn())

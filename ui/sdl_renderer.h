@@ -18,6 +18,9 @@
 namespace ui {
 
 class Widget;
+class Image;
+class InputField;
+class Slider;
 class UiCanvas;
 class TextPainter;
 class PictureCache;
@@ -60,7 +63,9 @@ class SdlRenderer {
 
   private:
     void drawWidget(const Widget& w, float parentAlpha, const SDL_Rect* clip);
-    void drawImage(const class Image& image, Rect rect, float alpha, bool dim);
+    void drawImage(const Image& image, Rect rect, float alpha, bool dim);
+    void drawField(const InputField& field, Rect rect, float alpha);
+    void drawSlider(const Slider& slider, Rect rect, float alpha);
     void fill(Rect rect, Color color, float alpha);
     void outline(Rect rect, Color color, float alpha);
 

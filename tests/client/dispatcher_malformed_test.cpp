@@ -48,6 +48,7 @@ class MalformedTexts : public ::testing::Test {
         f.connection->sticker = {{1, false}, {2, false}};
         f.dispatch(20, "1700000000");
         f.frames(1);
+        f.connection->nextTime = 1e9;  // no clock ticks: they would change the state
     }
     ClientFixture f;
     FakeLoginScene login;
@@ -74,7 +75,7 @@ TEST_F(MalformedTexts, EnvelopesWithFieldsThatDoNotReadChangeNothing) {
         {8, 2, "lots,0,0,0,"},
         {8, 2, "900,yes,0,0,"},
         {8, 2, "900,1,never,0,"},
-        {8, 3, "0,0,,,,,0,,"},
+        {8, 3, "0,0,,,,,0,"},
         {8, 3, "0,0,,,,,blue,,0,"},
         {8, 3, "0,0,,,,,0,1|x,0,"},
         {8, 9, "whatever"},

@@ -35,6 +35,16 @@ struct Scenes {
     FakeMatch match;
 };
 
+/// The requests sent, without the clock's time requests.
+std::vector<protocol::Net_Message> requests(const ClientFixture& f) {
+    std::vector<protocol::Net_Message> out;
+    for (auto& m : f.sentMessages()) {
+        if (m.oprator != 20)
+            out.push_back(m);
+    }
+    return out;
+}
+
 struct RowCase {
     const char* name;
     int code;
@@ -244,9 +254,9 @@ const RowCase kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DispatcherRows, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                         [](const ::testing::TestParamInfo<RowCase>& row) {
                              std::string name;
-                             for (const char ch : std::string(info.param.name))
+                             for (const char ch : std::string(row.param.name))
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
@@ -272,12 +282,12 @@ TEST(DispatcherVersion, WithAStoredLoginTheStartRoutineSendsItOneSecondLater) {
     s.f.dispatch(2, "5;link");
     EXPECT_FALSE(s.f.connection->needForcedUpdate);
     s.f.runFor(0.9);
-    EXPECT_TRUE(s.f.network.sent.empty());
+    EXPECT_TRUE(requests(s.f).empty());
     s.f.runFor(0.2);
     EXPECT_THAT(s.login.calls, ElementsAre("ShowLoadingPanel"));
-    ASSERT_EQ(s.f.sentMessages().size(), 1u);
-    EXPECT_EQ(s.f.sentMessages()[0].oprator, 5);
-    EXPECT_EQ(s.f.sentMessages()[0].data, "abc,09120000000");
+    ASSERT_EQ(requests(s.f).size(), 1u);
+    EXPECT_EQ(requests(s.f)[0].oprator, 5);
+    EXPECT_EQ(requests(s.f)[0].data, "abc,09120000000");
 }
 
 TEST(DispatcherVersion, WithoutAStoredLoginTheRulesOpenWithMusic) {
@@ -286,7 +296,7 @@ TEST(DispatcherVersion, WithoutAStoredLoginTheRulesOpenWithMusic) {
     s.f.runFor(1.1);
     EXPECT_THAT(s.login.calls, ElementsAre("ReadyRule"));
     EXPECT_TRUE(s.f.connection->ui.musicPlaying);
-    EXPECT_TRUE(s.f.network.sent.empty());
+    EXPECT_TRUE(requests(s.f).empty());
 }
 
 TEST(DispatcherVersion, TheStartRoutineEndsWhenTheConnectionIsGone) {

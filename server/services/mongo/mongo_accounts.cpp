@@ -2,7 +2,7 @@
 #include "engine/log.h"
 #include "server/services/mongo/hot_queries.h"
 #include "server/services/mongo/mongo.h"
-#include "server/services/my_extensions.h"
+#include "protocol/my_extensions.h"
 
 std::optional<Model_UserAccount> Mongo::FindAccountWithId(const std::string& userId) {
     return userAccounts.findOne(hot_queries::ById(userId));

@@ -2,7 +2,7 @@
 // operator may, on a stopped server.
 #include "server/services/mongo/hot_queries.h"
 #include "server/services/mongo/mongo.h"
-#include "server/services/my_extensions.h"
+#include "protocol/my_extensions.h"
 
 void Mongo::updateNumber() {
     // Unconverted accounts with a phone that is neither absent nor "" (a text above "").

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "server/services/my_extensions.h"
+#include "protocol/my_extensions.h"
 
 namespace {
 
