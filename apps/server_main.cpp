@@ -18,6 +18,7 @@
 #include "server/core/request_fields.h"
 #include "server/core/server_code.h"
 #include "server/core/server_scene.h"
+#include "server/core/server_settings.h"
 #include "server/services/mongo/mongo.h"
 
 namespace {
@@ -65,6 +66,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    const auto serverSettings = server::LoadServerSettings(configPath, error);
+    if (!serverSettings) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!serverSettings->sms.complete()) {
+        std::fprintf(stderr,
+                     "the SMS service is not set (smsAddress, smsKey, smsTemplateId, smsSender): "
+                     "code requests are answered -1\n");
+    }
     if (port)
         settings->serverPort = *port;
     if (dataDir)
@@ -87,7 +98,8 @@ int main(int argc, char** argv) {
         engine.registerScene("Server", [&](engine::Scene& scene) {
             auto transport = std::make_unique<platform::EnetServerTransport>(
                 32, static_cast<std::size_t>(settings->ccu > 0 ? settings->ccu : 0));
-            host = &server::AssembleServerScene(scene, *settings, std::move(transport));
+            host = &server::AssembleServerScene(scene, *settings, std::move(transport),
+                                                *serverSettings);
         });
         engine.loadScene("Server");
         if (host == nullptr || host->db == nullptr || !host->db->isOpen()) {

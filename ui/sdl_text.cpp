@@ -93,8 +93,8 @@ SDL_Texture* TextPainter::texture(SDL_Renderer* renderer, const TextRun& run, in
     TTF_Font* f = prepare(run, size, persian);
     if (f == nullptr || blank(run.text))
         return nullptr;
-    const auto key =
-        std::make_tuple(renderer, persian, size, static_cast<int>(run.direction), run.text);
+    const auto key = std::make_tuple(renderer, persian, size, static_cast<int>(run.direction),
+                                     static_cast<int>(run.script), run.text);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;

@@ -76,8 +76,8 @@ class TextPainter {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
-    // (renderer, persian font, size, direction, text) -> white glyphs, tinted when drawn
-    std::map<std::tuple<SDL_Renderer*, bool, int, int, std::string>, CachedTexture> textures_;
+    // (renderer, persian font, size, direction, script, text) -> white glyphs, tinted when drawn
+    std::map<std::tuple<SDL_Renderer*, bool, int, int, int, std::string>, CachedTexture> textures_;
     std::uint64_t frame_ = 0;
     bool shaping_ = true;
 };

@@ -10,6 +10,10 @@ namespace ui {
 void useHeadlessDrivers() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // The software renderer draws into the window's memory surface; without this SDL
+    // would copy that surface through an OpenGL texture, starting a GL software rasteriser
+    // for nothing.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
 }
 
 SdlVideo::SdlVideo(const VideoOptions& options) : headless_(options.headless) {

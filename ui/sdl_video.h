@@ -19,7 +19,8 @@ struct VideoOptions {
 };
 
 /// Chooses the offscreen video and dummy audio drivers for the SDL subsystems started
-/// after this call (it overrides SDL_VIDEODRIVER and SDL_AUDIODRIVER).
+/// after this call (it overrides SDL_VIDEODRIVER and SDL_AUDIODRIVER), with the window's
+/// pixels kept in plain memory.
 void useHeadlessDrivers();
 
 class SdlVideo {

@@ -53,6 +53,8 @@ void UiCanvas::post(InputEvent event) {
 
 bool UiCanvas::click(std::string_view path) {
     const Widget* target = root_.find(path);
+    if (target == nullptr && path.find('/') == std::string_view::npos)
+        target = root_.findDeep(path);
     if (target == nullptr || !target->shownInTree())
         return false;
     const Vec2 centre = target->screenRect().center();

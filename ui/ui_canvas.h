@@ -42,8 +42,9 @@ class UiCanvas : public engine::Component {
 
     /// Queues an event for the next frame.
     void post(InputEvent event);
-    /// Queues a press and a release at the centre of the widget at `path` under the root;
-    /// false when there is no such shown widget (nothing is queued then).
+    /// Queues a press and a release at the centre of the widget at `path` under the root
+    /// (a bare name that is no direct child is looked for anywhere below, first in
+    /// drawing order); false when there is no such shown widget (nothing is queued then).
     bool click(std::string_view path);
     /// Queues typed text and a key press (down and up).
     void type(std::string text);

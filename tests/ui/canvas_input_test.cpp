@@ -38,6 +38,20 @@ TEST_F(CanvasInputTest, ClickByNameReachesTheButton) {
     EXPECT_FALSE(canvas->click("Nothing"));
 }
 
+TEST_F(CanvasInputTest, ClickByBareNameFindsANestedWidget) {
+    int clicks = 0;
+    auto& panel = root().add<ui::Widget>("Panel");
+    panel.setRect(100, 100, 400, 300);
+    auto& ok = panel.add<ui::Button>("Ok");
+    ok.setRect(10, 10, 100, 40);
+    ok.setOnClick([&] { ++clicks; });
+    EXPECT_TRUE(canvas->click("Ok"));
+    EXPECT_TRUE(canvas->click("Panel/Ok"));
+    EXPECT_FALSE(canvas->click("Other/Ok"));  // a wrong path is not rescued by the name
+    frames(1);
+    EXPECT_EQ(clicks, 2);
+}
+
 struct BlockedCase {
     const char* label;
     void (*block)(ui::Widget& root, ui::Button& button);
