@@ -1,60 +1,12 @@
 #include "protocol/server_data.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <limits>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/random.h"
+#include "protocol/settings_file.h"
 
 namespace protocol {
 namespace {
-
-using nlohmann::json;
-
-// Reads one optional key into `field`; a key of the wrong type or out of range is an error
-// that names the key (never its value, which may be a secret).
-template <class T>
-bool readKey(const json& object, const char* key, T& field, std::string& error) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return true;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!it->is_boolean()) {
-            error = std::string("setting \"") + key + "\" must be true or false";
-            return false;
-        }
-        field = it->get<bool>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!it->is_string()) {
-            error = std::string("setting \"") + key + "\" must be a text";
-            return false;
-        }
-        field = it->get<std::string>();
-    } else {
-        if (!it->is_number_integer()) {
-            error = std::string("setting \"") + key + "\" must be a whole number";
-            return false;
-        }
-        const auto value = it->get<long long>();
-        if (value < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            value > static_cast<long long>(std::numeric_limits<T>::max())) {
-            error = std::string("setting \"") + key + "\" is out of range";
-            return false;
-        }
-        field = static_cast<T>(value);
-    }
-    return true;
-}
-
-void overrideFromEnvironment(const char* variable, std::string& field) {
-    if (const char* value = std::getenv(variable); value != nullptr && value[0] != '\0') {
-        field = value;
-    }
-}
 
 // Reads `bytes` as a little-endian signed 64-bit integer.
 std::int64_t littleEndianInt64(const unsigned char (&bytes)[8]) {
@@ -98,50 +50,45 @@ std::int64_t ServerData::CreateSmsCode() {
 }
 
 std::optional<ServerData> ParseServerData(const std::string& jsonText, std::string& error) {
-    const json root = json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "the settings are not a JSON object";
+    const auto root = settings::ParseObject(jsonText, error);
+    if (!root)
         return std::nullopt;
-    }
     ServerData d;
-    const bool ok = readKey(root, "connectToVPS", d.connectToVPS, error) &&
-                    readKey(root, "serverLocalIP", d.serverLocalIP, error) &&
-                    readKey(root, "serverOnlineIP", d.serverOnlineIP, error) &&
-                    readKey(root, "serverPort", d.serverPort, error) &&
-                    readKey(root, "ccu", d.ccu, error) &&
-                    readKey(root, "keepAlive", d.keepAlive, error) &&
-                    readKey(root, "databaseName", d.databaseName, error) &&
-                    readKey(root, "mongo__URI", d.mongo__URI, error) &&
-                    readKey(root, "dataDir", d.dataDir, error) &&
-                    readKey(root, "gameVersion", d.gameVersion, error) &&
-                    readKey(root, "updateLink", d.updateLink, error) &&
-                    readKey(root, "aliveTimeRoom", d.aliveTimeRoom, error) &&
-                    readKey(root, "aliveTimeNeedCheck", d.aliveTimeNeedCheck, error) &&
-                    readKey(root, "friendTimeExpired", d.friendTimeExpired, error) &&
-                    readKey(root, "aliveTimeAction_B", d.aliveTimeAction_B, error) &&
-                    readKey(root, "aliveTimeAction_25", d.aliveTimeAction_25, error) &&
-                    readKey(root, "roomCapacity", d.roomCapacity, error) &&
-                    readKey(root, "startCoinGame", d.startCoinGame, error) &&
-                    readKey(root, "priceChaneName", d.priceChaneName, error) &&
-                    readKey(root, "timeStartCpuUser", d.timeStartCpuUser, error) &&
-                    readKey(root, "startCoinUser", d.startCoinUser, error) &&
-                    readKey(root, "passPhrase", d.passPhrase, error);
+    using settings::Read;
+    const bool ok = Read(*root, "connectToVPS", d.connectToVPS, error) &&
+                    Read(*root, "serverLocalIP", d.serverLocalIP, error) &&
+                    Read(*root, "serverOnlineIP", d.serverOnlineIP, error) &&
+                    Read(*root, "serverPort", d.serverPort, error) &&
+                    Read(*root, "ccu", d.ccu, error) &&
+                    Read(*root, "keepAlive", d.keepAlive, error) &&
+                    Read(*root, "databaseName", d.databaseName, error) &&
+                    Read(*root, "mongo__URI", d.mongo__URI, error) &&
+                    Read(*root, "dataDir", d.dataDir, error) &&
+                    Read(*root, "gameVersion", d.gameVersion, error) &&
+                    Read(*root, "updateLink", d.updateLink, error) &&
+                    Read(*root, "aliveTimeRoom", d.aliveTimeRoom, error) &&
+                    Read(*root, "aliveTimeNeedCheck", d.aliveTimeNeedCheck, error) &&
+                    Read(*root, "friendTimeExpired", d.friendTimeExpired, error) &&
+                    Read(*root, "aliveTimeAction_B", d.aliveTimeAction_B, error) &&
+                    Read(*root, "aliveTimeAction_25", d.aliveTimeAction_25, error) &&
+                    Read(*root, "roomCapacity", d.roomCapacity, error) &&
+                    Read(*root, "startCoinGame", d.startCoinGame, error) &&
+                    Read(*root, "priceChaneName", d.priceChaneName, error) &&
+                    Read(*root, "timeStartCpuUser", d.timeStartCpuUser, error) &&
+                    Read(*root, "startCoinUser", d.startCoinUser, error) &&
+                    Read(*root, "passPhrase", d.passPhrase, error);
     if (!ok)
         return std::nullopt;
-    overrideFromEnvironment("CARDGAME_PASS_PHRASE", d.passPhrase);
-    overrideFromEnvironment("CARDGAME_MONGO_URI", d.mongo__URI);
+    settings::OverrideFromEnvironment("CARDGAME_PASS_PHRASE", d.passPhrase);
+    settings::OverrideFromEnvironment("CARDGAME_MONGO_URI", d.mongo__URI);
     return d;
 }
 
 std::optional<ServerData> LoadServerData(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the settings file " + path;
+    const auto text = settings::ReadFile(path, error);
+    if (!text)
         return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto result = ParseServerData(text.str(), error);
+    auto result = ParseServerData(*text, error);
     if (!result)
         error = path + ": " + error;
     return result;

@@ -74,6 +74,23 @@ def toast():
     return svg(800, 80, body)
 
 
+def login_background():
+    """The lobby's backdrop: a deep gradient under a faint lattice of diamonds."""
+    defs = vertical_gradient("sky", "#2a2f4a", "#12141f")
+    tiles = []
+    for row in range(10):
+        for col in range(18):
+            cx = 40 + col * 72 + (36 if row % 2 else 0)
+            cy = 36 + row * 72
+            tiles.append(
+                f'<polygon points="{cx},{cy - 18} {cx + 18},{cy} {cx},{cy + 18} {cx - 18},{cy}" '
+                f'fill="none" stroke="{GOLD_DARK}" stroke-width="2" opacity="0.18"/>'
+            )
+    glow = '<ellipse cx="640" cy="360" rx="520" ry="300" fill="#3c4470" opacity="0.35"/>\n'
+    body = '<rect x="0" y="0" width="1280" height="720" fill="url(#sky)"/>\n' + glow
+    return svg(1280, 720, body + "\n".join(tiles) + "\n", defs)
+
+
 def card_frame(fill_top, fill_bottom):
     defs = vertical_gradient("bg", fill_top, fill_bottom)
     frame = (
@@ -223,6 +240,22 @@ def click_sound(path):
         out.writeframes(bytes(frames))
 
 
+def tone_sound(path, parts, seconds, decay):
+    """A short clip of summed sine tones (frequency, loudness) under an exponential decay."""
+    rate = 44100
+    frames = bytearray()
+    for i in range(int(rate * seconds)):
+        t = i / rate
+        sample = sum(level * math.sin(2 * math.pi * freq * t) for freq, level in parts)
+        value = int(max(-1.0, min(1.0, sample * math.exp(-t * decay))) * 24000)
+        frames += struct.pack("<h", value)
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(bytes(frames))
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
@@ -237,11 +270,15 @@ def main():
     write(os.path.join(out, "ui", "button.svg"), button())
     write(os.path.join(out, "ui", "panel.svg"), panel())
     write(os.path.join(out, "ui", "toast.svg"), toast())
+    write(os.path.join(out, "ui", "login_background.svg"), login_background())
     write(os.path.join(out, "cards", "back.svg"), card_back())
     for name, persian, emblem, top, bottom in ROLES:
         write(os.path.join(out, "cards", name + ".svg"), card_face(persian, emblem, top, bottom))
     os.makedirs(os.path.join(out, "sounds"), exist_ok=True)
     click_sound(os.path.join(out, "sounds", "select.wav"))
+    # A low buzz for a refused press, a soft two-note chime for a toast.
+    tone_sound(os.path.join(out, "sounds", "error.wav"), [(180, 0.5), (190, 0.4)], 0.25, 12)
+    tone_sound(os.path.join(out, "sounds", "message.wav"), [(880, 0.4), (1320, 0.25)], 0.35, 10)
     print("assets written to", out)
 
 

@@ -21,20 +21,6 @@ std::string_view trimBlanks(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> SplitFields(std::string_view text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            fields.emplace_back(text.substr(start));
-            return fields;
-        }
-        fields.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
     text = trimBlanks(text);
     if (!text.empty() && text.front() == '+')

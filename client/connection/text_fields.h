@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/fields.h"
+
 namespace client {
 
-/// `text` cut at every `separator`; empty fields are kept ("a,,b" gives three,
-/// "" gives one empty field, "a," gives "a" and "").
-std::vector<std::string> SplitFields(std::string_view text, char separator);
+using protocol::SplitFields;
 
 /// A decimal integer: optional blanks around it, an optional sign, at least one
 /// ASCII digit, within the range of the type. Anything else gives nothing.

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "protocol/fixed_string.h"
+#include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
 #include "server/services/mongo/mongo.h"
 
@@ -84,6 +85,10 @@ void ServerCode::runDisconnectSteps(const NetworkConnection& connection) {
         const auto account = db->findUserWith_internalId(connection.InternalIdForRecord());
         if (!account)
             return;
+        if (serverRoomManager != nullptr) {
+            serverRoomManager->DisconnectUserGameUI(*account);
+            serverRoomManager->ExitUserFromFriendlyParty(*account);
+        }
         db->DisconnectUser(*account);
     } catch (const std::exception& failure) {
         engine::logLine(std::string("disconnect steps failed: ") + failure.what());

@@ -5,20 +5,6 @@
 
 namespace server {
 
-std::vector<std::string> SplitFields(std::string_view data, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = data.find(separator, start);
-        if (end == std::string_view::npos) {
-            fields.emplace_back(data.substr(start));
-            return fields;
-        }
-        fields.emplace_back(data.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
     if (text.empty() || text == "-")
         return std::nullopt;

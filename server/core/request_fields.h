@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/fields.h"
+
 namespace server {
 
 /// The fields of `data` split on `separator` (an empty data text is one empty field).
-std::vector<std::string> SplitFields(std::string_view data, char separator = ',');
+using protocol::SplitFields;
 
 /// A whole decimal number (optional leading '-', ASCII digits only, no spaces), or nothing.
 std::optional<std::int64_t> ParseInteger(std::string_view text);

@@ -43,7 +43,8 @@ void ServerCode::update() {
 
 void ServerCode::runFirstFrameStep() {
     engine::logLine("server Start");
-    // The live switches and the shop caches are loaded here once storage offers them.
+    if (db != nullptr && db->isOpen())
+        db->syncData();  // the live switches and the shop caches
 }
 
 void ServerCode::onDestroy() {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "protocol/net_message.h"
 #include "protocol/server_data.h"
 #include "server/core/network_connection.h"
+#include "server/core/server_settings.h"
 
 class Mongo;
 
@@ -43,6 +45,12 @@ class ServerRoomManager;
 struct ConnectionSession {
     /// The account bound to the connection by a verified login; empty until then.
     std::optional<std::string> userId;
+    /// The phone whose SMS code was last accepted on this connection (code 4 answered
+    /// "1"); only this phone may log in or sign up by code 7 here.
+    std::optional<std::string> verifiedPhone;
+    /// Unix times of the code requests (code 3) taken on this connection in the last
+    /// hour, oldest first; a connection gets at most five per hour.
+    std::deque<std::int64_t> smsRequestTimes;
 };
 
 class ServerCode : public engine::Component, public engine::SingleInstance<ServerCode> {
@@ -92,6 +100,8 @@ class ServerCode : public engine::Component, public engine::SingleInstance<Serve
     std::vector<platform::ConnectionId> m_connections;
     std::vector<NetworkConnection> m_connectionDetailes;
     protocol::ServerData serverData;
+    /// The settings only the server reads (SMS service, the code-6 switch).
+    ServerSettings serverSettings;
 
     // Links to the other server components, set when the server scene is assembled.
     Mongo* db = nullptr;
@@ -110,6 +120,39 @@ class ServerCode : public engine::Component, public engine::SingleInstance<Serve
     void F_clientWantCheckUpdate(const std::string& storeName, const NetworkConnection& connection);
     /// Code 55: the tutorial link.
     void linkTutorial(const NetworkConnection& connection);
+
+    // --- Login entries (entry_login.cpp). Each successful login binds the connection's
+    // session to the account and starts the account push; none replies on success.
+
+    /// Code 5, data "deviceId,phone": the stored login. The device id is the
+    /// credential; a pair that no account holds (or an empty device id) gets code 5 "0".
+    void F_clientWantEvaluationLoginData(const std::string& data,
+                                         const NetworkConnection& connection);
+    /// Code 6, data "deviceId,userName": login or sign-up by name. Dropped unless
+    /// `serverSettings.loginWithNameEnabled` is on.
+    void F_clientWantLoginOrRegisterWithName(const std::string& data,
+                                             const NetworkConnection& connection);
+    /// Code 7, data "deviceId,phone[,referral]": login or sign-up for the phone verified
+    /// on this connection; any other phone gets silence and no account.
+    void F_clientWantLoginOrRegisterWithPhoneNumber(const std::string& data,
+                                                    const NetworkConnection& connection);
+
+    // --- Matchmaking, the ready report and the seat list (matchmaking.cpp, seat_list.cpp).
+
+    /// Code 9, data: user id "," room type id. Refusals in this order, each answered
+    /// by code 10: "-3" matchmaking closed, "-2" a VIP type without VIP, "-1" fewer
+    /// coins than the type's entry fee (an equal balance is seated; nothing is charged
+    /// here). A user already in play in a live public room is answered with that room;
+    /// anyone else is seated in the oldest public room with a free seat (or a new one),
+    /// answered with its id, and the room's seats get the seat list (28).
+    void handleStartMatchMaking(const std::string& data, const NetworkConnection& connection);
+    /// Code 12, data: user id "," room id. With a room id: the user's first seat in it
+    /// is marked connected. With an empty room id: in every room where the user holds
+    /// a seat still in play, that seat is marked connected and code 54 names the room.
+    void F_clientReadyToPlay(const std::string& data, const NetworkConnection& connection);
+    /// Code 28 to every online seat of the room: one row per seat, in seat order,
+    /// "name,avatar,xp,cups,id" joined by "|"; handler 2 for a friend room, 1 otherwise.
+    void SendAllUserInRoomWeHaveIncomer(const std::string& roomId);
 
   private:
     void runFirstFrameStep();
@@ -131,6 +174,12 @@ class ServerCode : public engine::Component, public engine::SingleInstance<Serve
     void addCoinShopRows();    // 21, 22, 23, 41, 44, 48, 49, 52
     void addRoomRows();        // 9, 12, 74, 76, 89
     void runShutdownSteps();
+    /// The session check of the dispatcher (dispatcher.cpp): false when the request
+    /// names a sender's user id that is not the account bound to `connection`.
+    bool speaksForItsOwnAccount(const Net_Message& message, const NetworkConnection& connection);
+    /// The end of every successful login: the session is bound to the account and the
+    /// account push (which ends with the return check) starts.
+    void completeLogin(const std::string& accountId, const NetworkConnection& connection);
 
     std::unique_ptr<platform::ServerTransport> transport_;
     std::unordered_map<std::int32_t, Handler> dispatchTable_;

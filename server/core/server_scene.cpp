@@ -10,7 +10,8 @@
 namespace server {
 
 ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData& serverData,
-                                std::unique_ptr<platform::ServerTransport> transport) {
+                                std::unique_ptr<platform::ServerTransport> transport,
+                                const ServerSettings& settings) {
     // Storage first: it opens the database in its awake(), before anything can ask it.
     auto& db = scene.add<Mongo>(serverData);
     auto& sender = scene.add<DataSenderToClient>();
@@ -21,6 +22,7 @@ ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData
     host.dataSenderToClient = &sender;
     host.serverRoomManager = &rooms;
     host.handleUIFunction = &lobby;
+    host.serverSettings = settings;
     sender.server = &host;
     sender.db = &db;
     db.serverCode = &host;

@@ -5,6 +5,7 @@
 
 #include "platform/transport.h"
 #include "protocol/server_data.h"
+#include "server/core/server_settings.h"
 
 namespace engine {
 class Scene;
@@ -15,7 +16,10 @@ namespace server {
 class ServerCode;
 
 /// Adds the server's components to `scene` and links them. Returns the host component.
+/// `settings`: what only the server reads (the SMS service, the code-6 switch); the
+/// defaults send no SMS and refuse code 6.
 ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData& serverData,
-                                std::unique_ptr<platform::ServerTransport> transport);
+                                std::unique_ptr<platform::ServerTransport> transport,
+                                const ServerSettings& settings = {});
 
 }  // namespace server

@@ -6,6 +6,7 @@
 // has removed it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,10 @@ struct ActionData {
     std::string targetUserID;
     float aliveTimeAction = 0;  // age in seconds
     int typeTime = 0;           // which expiry the clients are shown
+    /// Tells entries apart: unique and growing in list order, so the tick's walk can
+    /// age each entry once even while time-out handlers remove and add entries.
+    /// Given by `ServerRoomManager::AddAction`.
+    std::uint64_t serial = 0;
 };
 
 /// The data for creating a room; only capacity, gameType, inGame, the seats and the

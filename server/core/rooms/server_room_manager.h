@@ -6,9 +6,15 @@
 //
 // The definitions are spread over one file per area: room_registry.cpp (finding,
 // creating, seating, disconnect marking), friend_rooms.cpp (74, 89, 76), room_tick.cpp
-// (the tick and its rules), pending_actions.cpp.
+// (the tick and its rules), room_deal.cpp (the deal and the start), room_notices.cpp
+// (the cancel and the friend-room notices), room_destroy.cpp, pending_actions.cpp.
+//
+// What the life cycle asks of the bots, the rules of a match and the referral prizes
+// goes through the interfaces of room_links.h; each link is null until its part exists.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +23,7 @@
 #include "protocol/server_data.h"
 #include "server/core/network_connection.h"
 #include "server/core/rooms/room_data.h"
+#include "server/core/rooms/room_links.h"
 
 struct Model_UserAccount;
 
@@ -32,7 +39,8 @@ class ServerRoomManager : public engine::Component {
 
     /// The first room whose id equals `roomId`, or null.
     RoomPtr FindRoom(const std::string& roomId) const;
-    /// Makes a room from `need`, appends it to `rooms` and returns its id.
+    /// Makes a room from `need`, appends it to `rooms` and returns its id. The id is
+    /// drawn again while a live room or a stored match record already holds it.
     std::string CreateNewRoom(const RoomCreateNeedData& need);
     /// Seats a player in the oldest public room with a free seat that does not hold him,
     /// making one when there is none; returns the room id.
@@ -52,24 +60,96 @@ class ServerRoomManager : public engine::Component {
 
     // --- Friend rooms (friend_rooms.cpp).
 
-    /// Code 74, data: the user id.
+    /// Code 74, data: the user id. Refused (code 68) below 100 coins or below the
+    /// friend room type's entry fee; an owner with one open room gets it back.
     void CreateFriendRoom(const std::string& userID, const NetworkConnection& connection);
     /// Code 89, data: owner id "," room id.
     void StartPlayFriendlyGame(const std::string& msgData);
     /// Code 76, data: owner id "," room id. Also the end of a friend room on its
-    /// owner's disconnect and on his return after a login.
+    /// owner's disconnect and on his return after a login. Only the owner ends his room,
+    /// and only before it is dealt (a dealt or running match is not cut short).
     void FriendRoomEnded(const std::string& data);
     /// Tells the other seats that the owner closed the room and marks it closing.
     void AlertToClientsRoomDeletedForAdminRequest(RoomData& room);
+
+    // --- The room tick (room_tick.cpp, room_deal.cpp, room_notices.cpp, room_destroy.cpp).
+
+    /// Every frame: once the frame clock has reached `nextTime`, `nextTime` grows by
+    /// `interval` (from its own value, so ticks missed in a long frame run on the
+    /// following frames, one per frame), then `HandleRooms`, then `HandleActions`.
+    void update() override;
+    /// The room life cycle: every room in list order, its twelve rules in order.
+    void HandleRooms();
+    /// The deal of a full room: phase dealt, life counted from now, deck, hands and
+    /// bank, the deal text to every seat, then the match record.
+    void alertToClientsRoomReadyWithRoomData(const RoomPtr& room);
+    /// Deck, hands, bank and turn of a deal, and the deal text (code 11) to every seat.
+    void startGameInitialize(RoomData& room);
+    /// The start of a dealt room whose seats are all ready: every seat pays its entry
+    /// fee, the phase becomes playing, every seat gets code 13 and bots are held.
+    void alertToClientsStartGames(const RoomPtr& room);
+    /// The seat pays its room type's entry fee. A storage failure is logged and the
+    /// seat goes on unpaid: the tick must not leave the room to be charged again.
+    void chargeEntryFee(const InRoomUserData& seat);
+    /// Code 13 to every online seat; every bot seat is marked busy.
+    void startGame(RoomData& room);
+    /// The cancel of a dealt room whose seats did not all become ready: the match
+    /// record is marked, ready seats are told (46 "0,"), the others pay and are told
+    /// (46 "1,"), the room closes.
+    void cancelStalledDealtRoom(RoomData& room);
+    /// Code 46 "typeUser,roomID" to the user when he is online.
+    void alertPartyRemove(const std::string& userID, int typeUser, const std::string& roomID);
+    /// The first seat with this id pays its entry fee, then code 46 with type 1.
+    void playcoinUserOffline(RoomData& room, const std::string& userID);
+    /// A playing room past `aliveTimeNeedCheck` with exactly one seat left in play
+    /// ends its match (or, without the rules of a match, closes).
+    void aliveTimeNeedCheckRoom(const RoomPtr& room);
+    /// A full open friend room whose owner is online: phase full and code 88 to him.
+    void AlertToOwnerReadyForPlay(RoomData& room);
+    /// Code 75 to every online seat, the owner included; the room closes.
+    void AlertToOwnerAndClientsRoomDeletedForTime(RoomData& room);
+    /// Referral checks of the humans, bots freed, the room and its pending actions removed.
+    void DestroyRoomWithAllDatas(const RoomPtr& room);
+    /// Removes the room at this position of `rooms` (its memory goes with the last holder).
+    void RoomRemoved(std::size_t index);
+
+    // --- Pending actions (pending_actions.cpp).
+
+    /// Appends a new entry of age 0 and returns its serial.
+    std::uint64_t AddAction(const std::string& roomID, const std::string& actionName,
+                            const std::string& userID, int typeTime);
+    /// True while an entry with this room id and name exists.
+    bool ActionFinder(const std::string& roomID, const std::string& actionName) const;
+    /// Removes the first entry with this room id and name; none, nothing happens.
+    void DestroyAction(const std::string& roomID, const std::string& actionName);
+    /// Removes every entry of the room.
+    void DestroyActionsRoom(const RoomData& room);
+    /// Removes the entry at this position of `actions`.
+    void ActionsRemoved(std::size_t index);
+    /// The ageing: every entry present at the start of the walk, and every entry added
+    /// during it, is aged by one exactly once; an entry older than
+    /// `ServerData.aliveTimeAction_B` fires (`DestroyAndDoAction`).
+    void HandleActions();
+    /// Runs the time-out handler of an expired entry (none when its room has gone or
+    /// its name has none) and removes the entry if the handler left it in the list.
+    void DestroyAndDoAction(ActionData entry);
+
+    // --- Links to the parts that fill the life cycle in (null = not there; see room_links.h).
+
+    BotSeating* bots = nullptr;
+    MatchRules* matchRules = nullptr;
+    ActionTimeouts* actionTimeouts = nullptr;
+    ReferralPrizes* referralPrizes = nullptr;
 
     // --- State.
 
     ServerCode* serverCode = nullptr;  // set when the server scene is assembled
     protocol::ServerData serverData;
-    std::vector<RoomPtr> rooms;       // every live room, in creation order
-    std::vector<ActionData> actions;  // every pending action, in creation order
-    int interval = 1;                 // seconds between two room ticks
-    double nextTime = 0;              // frame-clock time of the next tick
+    std::vector<RoomPtr> rooms;          // every live room, in creation order
+    std::vector<ActionData> actions;     // every pending action, in creation order
+    int interval = 1;                    // seconds between two room ticks
+    double nextTime = 0;                 // frame-clock time of the next tick
+    std::uint64_t lastActionSerial = 0;  // the serial given to the newest pending action
 };
 
 }  // namespace server

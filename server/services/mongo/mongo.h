@@ -9,7 +9,10 @@
 // The store is the embedded SQLite file <dataDir>/<databaseName>.db unless a store is
 // handed in (another backend, or a test's). The definitions are spread over one file
 // per area: mongo_setup.cpp, mongo_accounts.cpp, mongo_server_info.cpp,
-// mongo_ledger.cpp, mongo_maintenance.cpp, mongo_time.cpp.
+// mongo_ledger.cpp, mongo_maintenance.cpp, mongo_time.cpp, mongo_entry.cpp, mongo_party.cpp.
+// The login areas: mongo_sms.cpp, mongo_login.cpp, mongo_hello.cpp, mongo_messages.cpp.
+// The coin and shop areas: mongo_coins.cpp, mongo_vip.cpp, mongo_gifts.cpp,
+// mongo_shop.cpp, mongo_sync.cpp.
 //
 // Failures of the store are not caught here: they throw `store::StoreError` (and a
 // broken stored record `RecordFormatError`) and end the operation that caused them.
@@ -23,13 +26,18 @@
 
 #include "engine/clock.h"
 #include "engine/component.h"
+#include "engine/routine.h"
 #include "protocol/server_data.h"
+#include "server/core/network_connection.h"
 #include "server/services/models/records.h"
+#include "server/services/sms/sms_guard.h"
+#include "server/services/mongo/shop_cache.h"
 #include "server/services/store/document_store.h"
 #include "server/services/store/typed_collection.h"
 
 namespace server {
 class ServerCode;
+struct InRoomUserData;
 }
 
 class Mongo : public engine::Component {
@@ -93,6 +101,64 @@ class Mongo : public engine::Component {
     /// -1, then every profile-values record with `inGame` 0, one record at a time.
     void DisconnectNCUsers();
 
+    // --- SMS login codes (mongo_sms.cpp). Phones and codes are converted with
+    // `MyExtensions::PersianToEnglish` before they are stored or compared.
+
+    /// Code 3 after the checks of `HandleUIFunction::SendSms`: re-sends the phone's
+    /// waiting code while it is valid (its expiry unchanged), else replaces it with a
+    /// new one from the CSPRNG valid for 600 s, and has it delivered. Within 60 s of the
+    /// last call of the service for the phone, answers "-1" and calls nothing.
+    void HandleSmsCode(const std::string& phone, const server::NetworkConnection& connection);
+    /// Code 4: a right, unexpired code removes the record, makes the phone the one
+    /// verified on `connection` and answers "1"; anything else answers "-1". The fifth
+    /// wrong try against a waiting code removes it.
+    void VerifySmsCode(const std::string& phone, const std::string& code,
+                       const server::NetworkConnection& connection);
+    /// The phones with a code still valid at `timeStamp`, each followed by ",".
+    /// Nothing calls it.
+    std::string getNoSms(const std::string& timeStamp);
+    /// Per-phone memory of the service calls and of the wrong tries.
+    sms::SmsGuard smsGuard;
+
+    // --- Accounts and logins (mongo_login.cpp).
+
+    /// Code 7: the account of the phone verified on `connection`, its login recorded,
+    /// or a new account with the phone sign-up values. Any other phone: nothing at all.
+    std::optional<Model_UserAccount> CheckAndLoginAccountWithPhoneNumber(
+        const std::string& deviceId, const std::string& phone, const std::string& referral,
+        const server::NetworkConnection& connection);
+    /// Code 6: the account with exactly this user name, its login recorded, or a new
+    /// account with the name sign-up values.
+    Model_UserAccount CheckAndLoginAccount(const std::string& deviceId,
+                                           const std::string& userName,
+                                           const server::NetworkConnection& connection);
+    /// Code 5: whether one account holds both this phone and this device id.
+    bool CheckLoginAccount(const std::string& deviceId, const std::string& phone);
+    /// A login: statistics (last login now, one more login), then the account (online
+    /// on `internalId`, device id of this login).
+    void setNewLoginUserData(const std::string& userId, int internalId,
+                             const std::string& deviceId);
+    /// A fresh 8-digit user id that no account holds.
+    std::string CreatIdForClient();
+    /// Sets an account's user name. Nothing calls it.
+    void SetClinetUsernameInDatabase(const std::string& userId, const std::string& name);
+    /// The server's local date and time as the text stored with a login.
+    std::string LocalDateTimeText() const;
+
+    // --- The hello after a connect (mongo_hello.cpp).
+
+    /// Code 47 (the dispatcher lets it through only for the connection's own account):
+    /// the account is online on `connection`; in every running match its seat in play
+    /// is connected again, and a seat that is out becomes left with code 15 once.
+    void sayhelloToServer(const std::string& userId, const server::NetworkConnection& connection);
+
+    // --- Player texts, code 68 (mongo_messages.cpp).
+
+    /// Sends `text` to the user's live connection; offline or unknown users get nothing.
+    void setNewMessageUserID(const std::string& text, const std::string& userID);
+    /// Sends `text` to `connection`.
+    void SetNewMessageNc(const std::string& text, const server::NetworkConnection& connection);
+
     // --- Room types and switches (mongo_server_info.cpp).
 
     std::optional<Model_Types> FindTypesWithId(int typeId);
@@ -111,10 +177,104 @@ class Mongo : public engine::Component {
     /// `coin` += amount, no floor and no ledger line. No money record: nothing.
     void UpdateCoinOfUser(const std::string& userId, int amount);
     /// The ledger line of a coin change and the change itself, in one transaction and
-    /// in this order, so that a crash keeps both or neither. Returns false (nothing
-    /// written) when the user has no money record. A balance that would leave the
-    /// 32-bit range throws std::overflow_error and writes nothing.
+    /// in this order, so that a crash keeps both or neither. The new balance is
+    /// computed in 64 bits; returns false (nothing written) when the user has no money
+    /// record or when the balance would leave the 32-bit range of the field.
     bool UpdateCoinWithLedger(const std::string& userId, int amount, TypeOfCoinBlance reason);
+
+    // --- The entry fee of a match (mongo_entry.cpp).
+
+    /// The seat pays the entry fee of its room type (`enterType`); an unknown type
+    /// charges nothing. Called for every seat when a match starts, bots included, and
+    /// for each seat that never became ready when a dealt room is cancelled.
+    void PayEntry(const server::InRoomUserData& seat);
+    /// Takes `thisType.entryCoin` from the seat's balance with its ledger line
+    /// (`decreaseInComeGameParty`), in one transaction. The fee never takes a balance
+    /// below zero: a balance under the fee pays what it holds, an empty one nothing.
+    void UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType);
+
+    // --- Party rooms (mongo_party.cpp).
+
+    /// Deletes every invitation into this room.
+    void RemoveAllPartyRoom(const std::string& roomID);
+    /// A guest leaves a friend room; data: user id "," room id "," owner id. The room
+    /// goes back to open, the seat is removed and the seats get the new list (28).
+    /// A wrong owner or a missing room answers the user with a text (68). A room that
+    /// is dealt or playing keeps its seats.
+    void ExitMeFromThisParty(const std::string& data);
+    /// Code 93 with no data: the client leaves the friend-room screen.
+    void ExitFromParty(const server::NetworkConnection& connection);
+
+    // --- Money requests of the lobby (mongo_coins.cpp).
+
+    /// Code 49: the next free lucky-wheel spin is six hours (21600 s) from now,
+    /// whatever was stored before. No money record: nothing changes.
+    void UpdateWheelDate(const std::string& userId);
+
+    // --- VIP (mongo_vip.cpp).
+
+    /// Whether VIP runs for `money` at Unix time `now`: `activeVip` is 1 and `dateVip`
+    /// lies in the future. A period that has passed counts as ended without code 44.
+    static bool IsVipActive(const Model_Financials& money, std::int64_t now);
+    /// The same at the current time.
+    bool IsVipActive(const Model_Financials& money) const;
+    /// The end of a VIP period after `days` more days: counted from `dateVip` when it
+    /// lies in the future, else from `now` ("0", absent, "null" and texts that are not
+    /// whole numbers count as now). Nothing when the end would not fit 64 bits.
+    static std::optional<std::int64_t> VipEndAfterDays(const std::optional<std::string>& dateVip,
+                                                       std::int64_t days, std::int64_t now);
+    /// Code 44: VIP off (`activeVip` 0, `dateVip` "0"), whatever the stored date.
+    /// No money record: nothing changes.
+    void ChangeExpiretVip(const std::string& userId);
+
+    // --- Gifts of coins and VIP days (mongo_gifts.cpp).
+
+    /// Grants without a reply. Gift type 1 adds `value` coins, any other type adds
+    /// `value` VIP days (see `VipEndAfterDays`; `activeVip` becomes 1). The ledger line
+    /// (a coins line for type 1, a days line otherwise, with `reason`) and the change
+    /// are one transaction, the line written first. Returns false, with nothing
+    /// written, when the user has no money record or the result would leave the
+    /// field's range.
+    bool UpdateUserGiftNoResponse(const std::string& userId, int giftType, int value,
+                                  TypeOfCoinBlance reason);
+    /// The same grant, then after 0.1 s the money part of the account texts (code 8,
+    /// `handler` 2) as stored at that moment, to `connection` if it is still open.
+    /// The caller starts the returned routine; the grant happens when it starts.
+    engine::Routine UpdateUserGift(std::string userId, int giftType, int value,
+                                   server::NetworkConnection connection, TypeOfCoinBlance reason);
+
+    // --- Coin purchases of shop items (mongo_shop.cpp).
+
+    /// What a coin purchase came to.
+    enum class PurchaseOutcome {
+        NotDone,         // no money or profile-values record, or a kind not sold for coins
+        NotEnoughCoins,  // the balance is below the price
+        AlreadyOwned,    // the owner's list of the kind already holds the item
+        Bought,          // item added, ledger line written, balance lowered
+    };
+    /// Buys item `itemId` of kind `itemType` (4, 5 or 7) for `price` coins. The balance
+    /// and the owned items are read inside the purchase's transaction, so no request
+    /// can spend the same coins twice; the check, the item, the ledger line and the
+    /// balance are written all or not at all. A negative price is never charged.
+    PurchaseOutcome BuyItemWithCoins(const std::string& userId, int itemId, int itemType,
+                                     int price);
+    /// Adds `boughtItem` to the owner's list of kind `itemType` ("4" to "8"). Kinds 4
+    /// to 7 first write the coins line of the purchase (`coinPayment`, minus the price,
+    /// reason 17 to 20); an avatar ("8") is added once and writes no line; any other
+    /// kind changes nothing. Changes no balance. No profile-values record: nothing.
+    void AddBoughtItemToUser(const std::string& userId, int boughtItem, const std::string& itemType,
+                             int coinPayment);
+
+    // --- Shop caches and live switches (mongo_sync.cpp).
+
+    /// Rebuilds `shopCache` from "0-Shop" and the server-information document and
+    /// copies the switches `canPlay`, `chanceBot` and `canRate` into the server.
+    /// Items with a negative price or a price or id that is not a whole number are
+    /// left out (one log line each), so they are never sold. When the store fails,
+    /// the previous caches and switches stay and the failure is logged.
+    void syncData();
+    /// The caches of the lobby's shop and slides, rebuilt only by `syncData`.
+    ShopCache shopCache;
 
     // --- Maintenance routines that the live server never runs (mongo_maintenance.cpp).
 

@@ -49,7 +49,12 @@ void Mongo::UpdateCoinOfUser(const std::string& userId, int amount) {
 bool Mongo::UpdateCoinWithLedger(const std::string& userId, int amount, TypeOfCoinBlance reason) {
     bool changed = false;
     RunInTransaction([&] {
-        if (!FindFinancialsWithId(userId))
+        const std::optional<Model_Financials> money = FindFinancialsWithId(userId);
+        if (!money)
+            return;
+        // Refused before anything is written, so the caller sees a plain "not done".
+        const std::int64_t sum = std::int64_t{money->coin} + amount;
+        if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max())
             return;
         addCoinBlance(userId, 1, amount, reason);
         UpdateCoinOfUser(userId, amount);

@@ -73,11 +73,19 @@ TEST_F(MongoLedger, TheCombinedChangeWritesTheLineThenTheBalance) {
     EXPECT_EQ(mongo->FindFinancialsWithId("10000001")->dateVip, "0");  // the rest is kept
 }
 
-TEST_F(MongoLedger, ABalanceThatWouldOverflowIsRefusedWhole) {
-    EXPECT_THROW(mongo->UpdateCoinWithLedger("10000001", INT_MAX, TypeOfCoinBlance::unkNown),
-                 std::overflow_error);
-    EXPECT_EQ(mongo->userblance.count(), 0);
-    EXPECT_EQ(mongo->FindFinancialsWithId("10000001")->coin, 1200);
+TEST_F(MongoLedger, ABalanceThatWouldLeaveItsRangeIsRefusedWhole) {
+    for (const int amount : {INT_MAX, INT_MAX - 1199, INT_MIN}) {
+        if (amount == INT_MIN)
+            mongo->UpdateCoinOfUser("10000001", -1201);  // -1: one below stays in range
+        const int before = mongo->FindFinancialsWithId("10000001")->coin;
+        EXPECT_FALSE(mongo->UpdateCoinWithLedger("10000001", amount, TypeOfCoinBlance::unkNown))
+            << amount;
+        EXPECT_EQ(mongo->userblance.count(), 0) << amount;
+        EXPECT_EQ(mongo->FindFinancialsWithId("10000001")->coin, before) << amount;
+    }
+    // The last value of the range itself is still a change.
+    EXPECT_TRUE(mongo->UpdateCoinWithLedger("10000001", INT_MIN + 1, TypeOfCoinBlance::unkNown));
+    EXPECT_EQ(mongo->FindFinancialsWithId("10000001")->coin, INT_MIN);
 }
 
 // --- A crash between the two writes.

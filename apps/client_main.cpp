@@ -1,0 +1,186 @@
+// cardgame_client: the player client.
+//
+//   cardgame_client --config FILE [--profile DIR] [--headless]
+//                   [--screenshot FILE --after-seconds S] [--assets DIR]
+//                   [--width W] [--height H]
+//
+// It reads the settings file (the server's own: address, port, pass phrase, game
+// version, and the client's "appStore"), opens a window, and runs the login scene
+// against the server named there. The device's key-value store lives in the user's
+// configuration folder, or in DIR with --profile (a test or a second player on one
+// machine). --headless draws into memory with SDL's offscreen video and dummy audio
+// drivers; --screenshot saves the frame on screen after S seconds as PNG and exits.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/connection/connection.h"
+#include "client/lobby/client_settings.h"
+#include "client/lobby/lobby_scenes.h"
+#include "client/lobby/screen_stack.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "platform/enet_transport.h"
+#include "platform/key_value_store.h"
+#include "protocol/cipher.h"
+#include "ui/audio_player.h"
+#include "ui/sdl_input.h"
+#include "ui/sdl_renderer.h"
+#include "ui/sdl_video.h"
+
+namespace {
+
+constexpr const char* kApplicationVersion = "1.0.0";
+
+struct Options {
+    std::string config;
+    std::string profile;
+    bool headless = false;
+    std::string screenshot;
+    double afterSeconds = -1;
+    std::string assets = ui::defaultAssetRoot();
+    int width = 1280;
+    int height = 720;
+};
+
+void usage() {
+    std::fputs(
+        "usage: cardgame_client --config FILE [--profile DIR] [--headless]\n"
+        "                       [--screenshot FILE --after-seconds S] [--assets DIR]\n"
+        "                       [--width W] [--height H]\n",
+        stderr);
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            usage();
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (flag == "--config") {
+            options.config = value;
+        } else if (flag == "--profile") {
+            options.profile = value;
+        } else if (flag == "--screenshot") {
+            options.screenshot = value;
+        } else if (flag == "--after-seconds") {
+            options.afterSeconds = std::atof(value.c_str());
+        } else if (flag == "--assets") {
+            options.assets = value;
+        } else if (flag == "--width") {
+            options.width = std::atoi(value.c_str());
+        } else if (flag == "--height") {
+            options.height = std::atoi(value.c_str());
+        } else {
+            usage();
+            return false;
+        }
+    }
+    const bool screenshotComplete = options.screenshot.empty() == (options.afterSeconds < 0);
+    if (options.config.empty() || !screenshotComplete || options.width <= 0 ||
+        options.height <= 0) {
+        usage();
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path storeFile(const Options& options) {
+    if (options.profile.empty())
+        return platform::KeyValueStore::DefaultPath();
+    return std::filesystem::path(options.profile) / "prefs.json";
+}
+
+int run(const Options& options) {
+    std::string error;
+    const auto settings = lobby::LoadClientSettings(options.config, error);
+    if (!settings) {
+        std::fprintf(stderr, "cardgame_client: %s\n", error.c_str());
+        return 2;
+    }
+    if (settings->serverData.passPhrase.empty()) {
+        std::fputs("cardgame_client: the settings hold no pass phrase\n", stderr);
+        return 2;
+    }
+    protocol::data::SetPassPhrase(settings->serverData.passPhrase);
+    platform::KeyValueStore store(storeFile(options));
+
+    ui::SdlVideo video({options.headless, options.width, options.height, "cardgame"});
+    ui::RendererSettings rendererSettings;
+    rendererSettings.assetRoot = options.assets;
+    ui::SdlRenderer renderer(video.renderer(), rendererSettings);
+    ui::AudioPlayer audio(options.assets);
+    audio.open();  // without sound the game goes on silent
+    SDL_StartTextInput();
+
+    engine::Engine engine;
+    lobby::LobbySettings lobbySettings;
+    lobbySettings.connection.serverData = settings->serverData;
+    lobbySettings.connection.store = settings->store;
+    lobbySettings.connection.keyValueStore = &store;
+    lobbySettings.connection.makeTransport = [] {
+        return std::make_unique<platform::EnetClientTransport>();
+    };
+    const lobby::SoundManager sound([&audio](std::string_view key) { audio.play(key); });
+    lobbySettings.sound = sound;
+    lobbySettings.login.sound = sound;
+    lobbySettings.login.applicationVersion = kApplicationVersion;
+    lobbySettings.login.keepScreenOn = [] { SDL_DisableScreenSaver(); };
+    lobby::RegisterLobbyScenes(engine, lobbySettings);
+    engine.loadScene(client::kLoginSceneName);
+
+    ui::SdlInput input;
+    lobby::InputRouter router;
+    int status = 0;
+    engine.runUntil([&] {
+        const auto screens = lobby::ScreensBottomToTop(engine);
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_QUIT)
+                return true;
+            if (const auto translated = input.translate(event))
+                router.route(*translated, screens);
+        }
+        renderer.clear();
+        for (const ui::UiCanvas* canvas : screens)
+            renderer.draw(*canvas);
+        if (!options.screenshot.empty() && engine.frameClock().now() >= options.afterSeconds) {
+            if (renderer.saveFramePng(options.screenshot)) {
+                engine::logLine("saved " + options.screenshot);
+            } else {
+                status = 1;
+            }
+            return true;
+        }
+        renderer.present();
+        return false;
+    });
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options))
+        return 2;
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cardgame_client: %s\n", e.what());
+        return 1;
+    }
+}

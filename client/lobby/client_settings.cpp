@@ -1,0 +1,60 @@
+#include "client/lobby/client_settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace lobby {
+
+namespace {
+
+constexpr const char* kStoreKey = "appStore";
+
+}  // namespace
+
+std::optional<client::MyAppStore> StoreFromName(std::string_view name) {
+    for (const auto store : {client::MyAppStore::cafebazaar, client::MyAppStore::myket,
+                             client::MyAppStore::ios, client::MyAppStore::googleplay}) {
+        if (name == client::StoreName(store))
+            return store;
+    }
+    return std::nullopt;
+}
+
+std::optional<ClientSettings> ParseClientSettings(const std::string& jsonText, std::string& error) {
+    auto serverData = protocol::ParseServerData(jsonText, error);
+    if (!serverData)
+        return std::nullopt;
+    ClientSettings settings;
+    settings.serverData = std::move(*serverData);
+    // The shared reader accepted the text, so it is a JSON object.
+    const auto json = nlohmann::json::parse(jsonText, nullptr, false);
+    const auto found = json.find(kStoreKey);
+    if (found == json.end())
+        return settings;
+    const auto store = found->is_string() ? StoreFromName(found->get<std::string>()) : std::nullopt;
+    if (!store) {
+        error = std::string("\"") + kStoreKey +
+                "\" must be one of \"cafebazaar\", \"myket\", \"ios\", \"googleplay\"";
+        return std::nullopt;
+    }
+    settings.store = *store;
+    return settings;
+}
+
+std::optional<ClientSettings> LoadClientSettings(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the settings file " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto settings = ParseClientSettings(text.str(), error);
+    if (!settings)
+        error = path + ": " + error;
+    return settings;
+}
+
+}  // namespace lobby

@@ -1,0 +1,34 @@
+// The player client's settings: the same JSON settings file as the server's.
+//
+// The shared record (`protocol::ServerData`: the address, port, pass phrase and
+// `gameVersion`) is read as the server reads it; the client adds one key of its
+// own, "appStore": the store the build is made for, "cafebazaar" (the default),
+// "myket", "ios" or "googleplay".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/connection/connection.h"
+#include "protocol/server_data.h"
+
+namespace lobby {
+
+struct ClientSettings {
+    protocol::ServerData serverData;
+    client::MyAppStore store = client::MyAppStore::cafebazaar;
+};
+
+/// The store of that name ("cafebazaar", "myket", "ios", "googleplay"), or nothing.
+std::optional<client::MyAppStore> StoreFromName(std::string_view name);
+
+/// Reads the settings from a JSON object text; nothing, with `error` set (never
+/// holding a secret), when the shared record does not read or "appStore" is not
+/// one of the store names.
+std::optional<ClientSettings> ParseClientSettings(const std::string& jsonText, std::string& error);
+
+/// The same from the file at `path`.
+std::optional<ClientSettings> LoadClientSettings(const std::string& path, std::string& error);
+
+}  // namespace lobby

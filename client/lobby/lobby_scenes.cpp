@@ -1,0 +1,25 @@
+#include "client/lobby/lobby_scenes.h"
+
+#include "client/lobby/connection_screen.h"
+#include "client/lobby/home_placeholder.h"
+#include "engine/scene.h"
+#include "ui/ui_canvas.h"
+
+namespace lobby {
+
+void RegisterLobbyScenes(engine::Engine& engine, const LobbySettings& settings) {
+    engine.registerScene(client::kLoginSceneName, [settings](engine::Scene& scene) {
+        auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
+        scene.add<InComeManager>(canvas, settings.login);
+        auto& connection = scene.add<client::Connection>(settings.connection);
+        const SoundManager sound = settings.sound;
+        connection.uiHooks.toastStarted = [sound](const std::string&) { sound.Play("message"); };
+        scene.add<ConnectionScreen>(connection, settings.canvasSize);
+    });
+    engine.registerScene(client::kHomeSceneName, [settings](engine::Scene& scene) {
+        auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
+        scene.add<HomePlaceholder>(canvas);
+    });
+}
+
+}  // namespace lobby

@@ -1,0 +1,34 @@
+// How the player client's scenes are assembled.
+//
+//   "Scenes/0-InCome"  the scene canvas, `InComeManager`, a `Connection` and its
+//                      `ConnectionScreen`. The first load's connection becomes the
+//                      registered one and stays for the whole run; a later load (try
+//                      again, exit account) brings a second connection that ends with
+//                      the scene.
+//   "1-Home"           the scene canvas and `HomePlaceholder`.
+//
+// Every scene's own canvas is its first component, so `engine.activeScene().find<
+// ui::UiCanvas>()` is the scene's canvas (see screen_stack.h).
+#pragma once
+
+#include "client/connection/connection.h"
+#include "client/lobby/in_come_manager.h"
+#include "client/lobby/sound_manager.h"
+#include "engine/engine.h"
+#include "ui/geometry.h"
+
+namespace lobby {
+
+struct LobbySettings {
+    /// Copied into every connection object the login scene makes.
+    client::ConnectionSettings connection;
+    InComeSettings login;
+    /// Plays the clip of every toast ("message"), besides the login's own clips.
+    SoundManager sound;
+    ui::Vec2 canvasSize{1280, 720};
+};
+
+/// Registers the builders of "Scenes/0-InCome" and "1-Home" with `engine`.
+void RegisterLobbyScenes(engine::Engine& engine, const LobbySettings& settings);
+
+}  // namespace lobby

@@ -1,0 +1,32 @@
+// Small builders of the lobby screens' recurring parts.
+#pragma once
+
+#include <string>
+
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/input_field.h"
+#include "ui/text.h"
+#include "ui/widget.h"
+
+namespace lobby {
+
+/// A text at (x, y, w, h) in its parent, right-to-left and centred unless told otherwise.
+ui::Text& AddLabel(ui::Widget& parent, const std::string& name, std::string text, ui::Rect rect,
+                   int fontSize, ui::Color color, ui::TextAlign align = ui::TextAlign::Center);
+
+/// A gold button with a centred caption (the child "Caption").
+ui::Button& AddButton(ui::Widget& parent, const std::string& name, std::string caption,
+                      ui::Rect rect);
+
+/// A one-line input field with a placeholder.
+ui::InputField& AddField(ui::Widget& parent, const std::string& name, std::string placeholder,
+                         ui::Rect rect);
+
+/// A dimmed full-screen cover that takes every press, so nothing under it reacts.
+ui::Image& AddCover(ui::Widget& parent, const std::string& name);
+
+/// A panel picture of `size` centred in `parent`.
+ui::Image& AddCentredPanel(ui::Widget& parent, const std::string& name, ui::Vec2 size);
+
+}  // namespace lobby

@@ -1,0 +1,16 @@
+// The fields of a data text: values joined by separators ("," between fields, "|"
+// between rows, "$" between seats, ";" inside a seat). Server and clients cut them
+// the same way.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace protocol {
+
+/// `text` cut at every `separator`; empty fields are kept ("a,,b" gives three,
+/// "" gives one empty field, "a," gives "a" and "").
+std::vector<std::string> SplitFields(std::string_view text, char separator = ',');
+
+}  // namespace protocol

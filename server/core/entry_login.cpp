@@ -1,0 +1,70 @@
+// The three login entries: stored login (5), login by name (6), login by phone (7).
+#include "protocol/my_extensions.h"
+#include "server/core/data_sender_to_client.h"
+#include "server/core/request_fields.h"
+#include "server/core/server_code.h"
+#include "server/services/mongo/mongo.h"
+
+namespace server {
+
+void ServerCode::completeLogin(const std::string& accountId, const NetworkConnection& connection) {
+    ConnectionSession* session = SessionOf(connection);
+    if (session == nullptr || accountId.empty())
+        return;
+    // From here on the dispatcher lets this connection speak for this account only.
+    session->userId = accountId;
+    if (dataSenderToClient != nullptr)
+        startRoutine(dataSenderToClient->SendFullLoginDataForClient(accountId, connection));
+}
+
+void ServerCode::F_clientWantEvaluationLoginData(const std::string& data,
+                                                 const NetworkConnection& connection) {
+    if (db == nullptr || dataSenderToClient == nullptr)
+        return;
+    const auto fields = SplitFields(data);
+    if (fields.size() < 2)
+        return;
+    // The device id is the credential of the stored login; an empty one would let
+    // anyone who knows a phone in, so it never matches.
+    const std::string& deviceId = fields[0];
+    const std::string phone = MyExtensions::PersianToEnglish(fields[1]);
+    if (deviceId.empty() || !db->CheckLoginAccount(deviceId, phone)) {
+        dataSenderToClient->LoginFailedEvaluationAgain(connection);
+        return;
+    }
+    const auto account = db->GetLoginDataWithPhoneNumber(phone);
+    if (!account || !account->id)
+        return;
+    db->setNewLoginUserData(*account->id, connection.InternalIdForRecord(), deviceId);
+    completeLogin(*account->id, connection);
+}
+
+void ServerCode::F_clientWantLoginOrRegisterWithName(const std::string& data,
+                                                     const NetworkConnection& connection) {
+    if (!serverSettings.loginWithNameEnabled || db == nullptr)
+        return;
+    const auto fields = SplitFields(data);
+    if (fields.size() < 2)
+        return;
+    const Model_UserAccount account = db->CheckAndLoginAccount(fields[0], fields[1], connection);
+    completeLogin(account.id.value_or(""), connection);
+}
+
+void ServerCode::F_clientWantLoginOrRegisterWithPhoneNumber(const std::string& data,
+                                                            const NetworkConnection& connection) {
+    if (db == nullptr)
+        return;
+    const auto fields = SplitFields(data);
+    if (fields.size() < 2)
+        return;
+    const std::string phone = MyExtensions::PersianToEnglish(fields[1]);
+    const std::string referral =
+        fields.size() == 3 ? MyExtensions::PersianToEnglish(fields[2]) : std::string();
+    const auto account =
+        db->CheckAndLoginAccountWithPhoneNumber(fields[0], phone, referral, connection);
+    if (!account || !account->id)
+        return;
+    completeLogin(*account->id, connection);
+}
+
+}  // namespace server

@@ -1,0 +1,87 @@
+// What the room life cycle calls in the parts of the server that fill it in later:
+// the computer-controlled players, the rules of a match with its record, the
+// time-out handlers of the pending actions and the referral prize check.
+//
+// The registry holds one pointer per interface; a null pointer means the part is
+// not there, and the tick then skips what it would have asked of it (no bots are
+// seated, no time-out handler runs, a stalled match closes without booking).
+#pragma once
+
+#include <string>
+
+#include "engine/routine.h"
+#include "server/core/rooms/room_data.h"
+
+namespace server {
+
+/// Computer-controlled players, as the room tick and the match start use them.
+class BotSeating {
+  public:
+    virtual ~BotSeating() = default;
+    /// A filling public room has waited long enough: with the configured odds, seat one
+    /// bot in the oldest public room with a free seat (`CreateOrFindRoom`).
+    virtual void AddCpuUserInThisRoom(const RoomPtr& room) = 0;
+    /// The bot's turn decision. The tick sets `room->aiTurnTask` before starting it on
+    /// the registry; the routine clears it when it ends.
+    virtual engine::Routine HandleAiTurn(RoomPtr room, std::string userID) = 0;
+    /// The bot's account is busy while its match runs (set at the start).
+    virtual void HoldCpuUser(const std::string& userID) = 0;
+    /// The bot's account is free for other rooms again (set when its room goes).
+    virtual void UnHoldCpuUser(const std::string& userID) = 0;
+};
+
+/// The rules of a match and its stored record, as the room tick uses them.
+class MatchRules {
+  public:
+    virtual ~MatchRules() = default;
+    /// A playing room's turn has been idle for more than 20 seconds.
+    virtual void GameFunction_ForceChangeTurn(const RoomPtr& room) = 0;
+    /// A playing room with one seat left in play: ends the match with its bookkeeping
+    /// and closes the room. Returns false when it found no winner.
+    virtual bool CheckWinAndLoseGame(const RoomPtr& room) = 0;
+    /// The match record of a room that has just been dealt.
+    virtual void startSaveGameInDatabse(const RoomData& room) = 0;
+    /// The match record of a dealt room that is cancelled before its start.
+    virtual void gamePartyDistroyDatabse(const RoomData& room) = 0;
+};
+
+/// The time-out handlers of the pending actions, one per action name that has one.
+/// Each does nothing until the rules of a match override it. The handler gets a copy
+/// of the expired entry; it finds the room by `roomID` itself.
+class ActionTimeouts {
+  public:
+    virtual ~ActionTimeouts() = default;
+    virtual void GameFunction_c3(const ActionData&) {}
+    virtual void GameFunction_c9(const ActionData&) {}
+    virtual void GameFunction_c8Forced(const ActionData&) {}
+    virtual void GameFunction_b3(const ActionData&) {}
+    virtual void GameFunction_b6Force(const ActionData&) {}
+    virtual void GameFunction_b7Force(const ActionData&) {}
+    virtual void GameFunction_a2_okForce(const ActionData&) {}
+    virtual void GameFunction_a2_acceptForce(const ActionData&) {}
+    virtual void GameFunction_a5f_acceptForce(const ActionData&) {}
+    virtual void GameFunction_a6_2F(const ActionData&) {}
+    virtual void GameFunction_a9Force(const ActionData&) {}
+    virtual void GameFunction_a11F(const ActionData&) {}
+    virtual void GameFunction_fc(const ActionData&) {}
+    virtual void GameFunction_strako2Force(const ActionData&) {}
+    virtual void GameFunction_s3(const ActionData&) {}
+    virtual void GameFunction_s3_F(const ActionData&) {}
+    virtual void GameFunction_s6(const ActionData&) {}
+    virtual void GameFunction_s7F(const ActionData&) {}
+    virtual void GameFunction_f1F(const ActionData&) {}
+    virtual void GameFunction_f4F(const ActionData&) {}
+    virtual void GameFunction_f7F(const ActionData&) {}
+    virtual void GameFunction_f8F(const ActionData&) {}
+    virtual void GameFunction_f12F(const ActionData&) {}
+    virtual void GameFunction_f13F(const ActionData&) {}
+};
+
+/// The referral reward check that runs for every human seat of a destroyed room.
+class ReferralPrizes {
+  public:
+    virtual ~ReferralPrizes() = default;
+    virtual void CheckUserForPrizeReferral(const std::string& userID) = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,106 @@
+// The SMS login codes of the lobby: request 3 (send a code) and request 4 (check it).
+#include <string>
+
+#include "engine/routine.h"
+#include "protocol/message_codes.h"
+#include "protocol/my_extensions.h"
+#include "server/core/request_fields.h"
+#include "server/core/server_code.h"
+#include "server/services/handle_ui/handle_ui_function.h"
+#include "server/services/mongo/mongo.h"
+#include "server/services/sms/login_phone.h"
+#include "server/services/sms/sms_sender.h"
+
+namespace server {
+namespace {
+
+constexpr std::int64_t kSecondsPerHour = 3600;
+
+protocol::Net_Message reply(protocol::NetMsg_Main code, std::string data) {
+    protocol::Net_Message message;
+    message.oprator = protocol::code(code);
+    message.data = std::move(data);
+    return message;
+}
+
+// Counts a code request of the connection; false when it already made its share
+// for the last hour.
+bool takeHourlyShare(ConnectionSession& session, std::int64_t now) {
+    auto& times = session.smsRequestTimes;
+    while (!times.empty() && now - times.front() >= kSecondsPerHour)
+        times.pop_front();
+    if (times.size() >= HandleUIFunction::kSmsRequestsPerHour)
+        return false;
+    times.push_back(now);
+    return true;
+}
+
+}  // namespace
+
+void HandleUIFunction::SendSms(const std::string& data, const NetworkConnection& connection) {
+    if (server == nullptr || db == nullptr)
+        return;
+    const std::string phone = MyExtensions::PersianToEnglish(data);
+    if (phone.empty())
+        return;
+    if (!sms::IsLoginPhone(phone)) {
+        SmsSended(connection, "-1");
+        return;
+    }
+    ConnectionSession* session = server->SessionOf(connection);
+    if (session == nullptr)
+        return;
+    if (!takeHourlyShare(*session, db->GetUnixTime())) {
+        SmsSended(connection, "-1");
+        return;
+    }
+    db->HandleSmsCode(phone, connection);
+}
+
+void HandleUIFunction::SendSmsWithApi(const std::string& phone, const std::string& code,
+                                      const NetworkConnection& connection) {
+    if (server == nullptr || !server->serverSettings.sms.complete()) {
+        SmsSended(connection, "-1");
+        return;
+    }
+    startRoutine(SendSmsWithPanel(phone, code, connection));
+}
+
+engine::Routine HandleUIFunction::SendSmsWithPanel(std::string phone, std::string code,
+                                                   NetworkConnection connection) {
+    if (!smsSender_)
+        smsSender_ = std::make_shared<sms::SmsSender>();
+    // Held by the routine too, so the sender outlives the call it is polled for.
+    const std::shared_ptr<sms::SmsSender> sender = smsSender_;
+    const auto ticket = sender->send(server->serverSettings.sms, phone, code);
+    std::optional<bool> delivered = sender->outcome(ticket);
+    while (!delivered) {
+        co_await engine::NextFrame{};
+        delivered = sender->outcome(ticket);
+    }
+    // The asker may have gone meanwhile; a reply to a closed connection is dropped.
+    if (server->SessionOf(connection) != nullptr)
+        SmsSended(connection, *delivered ? "1" : "-1");
+}
+
+void HandleUIFunction::SmsSended(const NetworkConnection& connection, const std::string& result) {
+    if (server != nullptr)
+        server->SendPacketToClient(reply(protocol::NetMsg_Main::sendsms, result), connection);
+}
+
+void HandleUIFunction::VerifySmsCode(const std::string& data, const NetworkConnection& connection) {
+    if (db == nullptr || data.find(',') == std::string::npos)
+        return;
+    const auto fields = SplitFields(data);
+    db->VerifySmsCode(MyExtensions::PersianToEnglish(fields[0]),
+                      MyExtensions::PersianToEnglish(fields[1]), connection);
+}
+
+void HandleUIFunction::VerifySmsCodeToClient(int status, const NetworkConnection& connection) {
+    if (server != nullptr) {
+        server->SendPacketToClient(
+            reply(protocol::NetMsg_Main::VerifySmsCode, std::to_string(status)), connection);
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,32 @@
+// The entry fee that every seat pays when its match starts.
+#include <algorithm>
+
+#include "server/core/rooms/room_data.h"
+#include "server/services/mongo/mongo.h"
+
+void Mongo::PayEntry(const server::InRoomUserData& seat) {
+    const std::optional<Model_Types> type = FindTypesWithId(seat.enterType);
+    if (!type)
+        return;  // matchmaking seats only existing types; a stray one pays nothing
+    UpdateUserEntry(seat, *type);
+}
+
+void Mongo::UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType) {
+    // A fee of zero or less is no charge: a negative fee would be a credit booked as
+    // an entry fee.
+    if (thisType.entryCoin <= 0)
+        return;
+    // The balance is read inside the transaction that changes it, so the charge is
+    // computed from the balance it lowers.
+    RunInTransaction([&] {
+        const std::optional<Model_Financials> money = FindFinancialsWithId(irud.id);
+        if (!money)
+            return;
+        // The balance may have fallen below the fee since the seat was taken (a
+        // purchase while waiting); the fee then takes what is left, never more.
+        const int charge = std::min(thisType.entryCoin, std::max(money->coin, 0));
+        if (charge == 0)
+            return;
+        UpdateCoinWithLedger(irud.id, -charge, TypeOfCoinBlance::decreaseInComeGameParty);
+    });
+}

@@ -1,0 +1,38 @@
+#include "server/services/sms/sms_guard.h"
+
+namespace sms {
+
+bool SmsGuard::mayCall(const std::string& phone, std::int64_t now) const {
+    const auto it = lastCall_.find(phone);
+    return it == lastCall_.end() || now - it->second >= kSecondsBetweenCalls;
+}
+
+void SmsGuard::noteCall(const std::string& phone, std::int64_t now) {
+    // Calls older than the pause no longer matter; dropping them keeps the memory small.
+    if (lastCall_.size() >= kPruneAbove) {
+        std::erase_if(lastCall_, [now](const auto& entry) {
+            return now - entry.second >= kSecondsBetweenCalls;
+        });
+    }
+    lastCall_[phone] = now;
+}
+
+bool SmsGuard::noteWrongTry(const std::string& phone) {
+    int& tries = wrongTries_[phone];
+    ++tries;
+    if (tries < kWrongTriesAllowed)
+        return false;
+    wrongTries_.erase(phone);
+    return true;
+}
+
+void SmsGuard::forgetTries(const std::string& phone) {
+    wrongTries_.erase(phone);
+}
+
+int SmsGuard::wrongTries(const std::string& phone) const {
+    const auto it = wrongTries_.find(phone);
+    return it == wrongTries_.end() ? 0 : it->second;
+}
+
+}  // namespace sms

@@ -1,0 +1,123 @@
+// Test helpers of the lobby scenes: a scripted server on the in-memory network and
+// a fixture that runs the player client's scenes in an engine on fake clocks.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/connection/connection.h"
+#include "client/lobby/connection_screen.h"
+#include "client/lobby/in_come_manager.h"
+#include "client/lobby/lobby_scenes.h"
+#include "client/lobby/screen_stack.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "platform/key_value_store.h"
+#include "platform/memory_transport.h"
+#include "protocol/net_message.h"
+#include "ui/ui_canvas.h"
+
+namespace lobby_testing {
+
+inline constexpr const char* kPassPhrase = "LobbyTestPhrase-0123456";
+
+/// A fresh folder under the system's temporary folder, removed with its contents.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+/// The server end of the in-memory network, driven by the test: it records every
+/// request the client sends and answers only what the test tells it to.
+class ScriptedServer {
+  public:
+    explicit ScriptedServer(platform::MemoryNetwork& network);
+
+    /// Takes in connections and requests.
+    void pump();
+    /// Sends one message to every open connection.
+    void send(int code, const std::string& data, int handler = 0);
+    /// True once a client connection has been taken in.
+    bool connected() const { return !connections_.empty(); }
+
+    /// The requests received so far, in order.
+    std::vector<protocol::Net_Message> received;
+    /// The data of every received request with that code, in order.
+    std::vector<std::string> dataOf(int code) const;
+    std::size_t count(int code) const { return dataOf(code).size(); }
+
+  private:
+    platform::MemoryServerTransport transport_;
+    std::vector<platform::ConnectionId> connections_;
+};
+
+struct SceneOptions {
+    std::string gameVersion = "1";
+    int smsCountdownSeconds = 120;
+    double frameStep = 0.05;
+    /// A server end listens on the network (false: the client never connects).
+    bool serverListening = true;
+    client::MyAppStore store = client::MyAppStore::cafebazaar;
+};
+
+/// The player client's scenes in an engine with fake clocks, over the in-memory
+/// network, with a key-value store in a temporary folder. The login scene is loaded
+/// when the fixture is made.
+class LobbyClient {
+  public:
+    /// `network`: where the client connects (the fixture's own when null).
+    explicit LobbyClient(SceneOptions options = {}, platform::MemoryNetwork* network = nullptr,
+                         const std::filesystem::path& storeFile = {});
+    ~LobbyClient();
+
+    /// One client frame (the scripted server, if any, is pumped around it).
+    void frames(int n = 1);
+    void runFor(double seconds);
+    /// Frames until the connection is up and the server has the version request;
+    /// then the server answers the version check with "minimum;link".
+    void connectAndAnswerVersion(const std::string& minimum = "1",
+                                 const std::string& link = "https://example.com/update");
+
+    lobby::InComeManager& login();
+    bool loginLoaded() const { return lobby::InComeManager::Instance() != nullptr; }
+    client::Connection& connection();
+    lobby::ConnectionScreen& connectionScreen();
+    ui::UiCanvas& sceneCanvas();
+    std::string sceneName() { return engine->activeScene().name(); }
+
+    /// Presses and releases the centre of the named widget of the scene's canvas,
+    /// routed like window input (an overlay over it takes the press); false when the
+    /// widget is missing or not shown.
+    bool click(std::string_view name);
+    /// Clicks the field (focusing it), empties it and types `text` into it.
+    void typeInto(std::string_view fieldName, const std::string& text);
+    /// The named widget's shown state in the scene's canvas.
+    bool shown(std::string_view name);
+    std::string textOf(std::string_view name);
+
+    engine::FakeFrameClock clock;
+    engine::FakeUnixClock unixClock;
+    platform::MemoryNetwork ownNetwork;
+    std::unique_ptr<ScriptedServer> server;  // on the fixture's own network, when listening
+    TempFolder folder;
+    std::unique_ptr<platform::KeyValueStore> store;
+    std::vector<std::string> sounds;
+    std::vector<std::string> openedUrls;
+    lobby::LobbySettings settings;
+    std::unique_ptr<engine::Engine> engine;
+
+  private:
+    lobby::InputRouter router_;
+};
+
+}  // namespace lobby_testing

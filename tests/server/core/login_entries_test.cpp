@@ -1,0 +1,243 @@
+// The three logins (5, 6, 7): who gets an account, its starting values, and the
+// account push that answers a login.
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "tests/server/core/login_test_support.h"
+
+namespace login_test {
+namespace {
+
+constexpr const char* kPhone = "09121234567";
+constexpr const char* kDevice = "3f2c9a1be07d4c55a1f0c2b7d9e8a6f1";
+
+using LoginEntries = LoginFixture;
+
+std::vector<int> range(int first, int last) {
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id)
+        ids.push_back(id);
+    return ids;
+}
+
+TEST_F(LoginEntries, APhoneNotVerifiedOnThisConnectionGetsSilenceAndNoAccount) {
+    Client verifier = connect();
+    verifyPhone(verifier, kPhone);
+    Client other = connect();
+    other.clear();
+    request(other, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+            std::string(kDevice) + "," + kPhone);
+    // On the verifying connection, another phone is not verified either.
+    verifier.clear();
+    request(verifier, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+            std::string(kDevice) + ",09127654321");
+    server.runFor(2);
+    EXPECT_TRUE(other.pump().empty());
+    EXPECT_TRUE(verifier.pump().empty());
+    EXPECT_EQ(db().userAccounts.count(), 0);
+    EXPECT_FALSE(server.host->SessionOf(other.connection())->userId);
+}
+
+TEST_F(LoginEntries, APhoneSignUpGetsTheStartingValues) {
+    struct Case {
+        std::string extra;  // fields after device id and phone
+        std::string refCode;
+    } cases[] = {{"", ""}, {",۱۲۳۴۵۶۷۸", "12345678"}, {",12345678,x", ""}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string phone = "0912000000" + std::to_string(n++);
+        Client client = connect();
+        const std::int64_t now = server.unixClock.nowSeconds();
+        verifyPhone(client, phone);
+        request(client, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+                std::string(kDevice) + "," + phone + c.extra);
+        const auto account = db().FindAccountWithPhone(phone);
+        ASSERT_TRUE(account) << c.extra;
+        const std::string id = account->id.value_or("");
+        EXPECT_EQ(id.size(), 8u);
+        EXPECT_EQ(account->deviceId, kDevice);
+        EXPECT_EQ(account->userName, "بازیکن_" + std::to_string(now));
+        EXPECT_GE(account->activeBanner, 31);
+        EXPECT_LE(account->activeBanner, 35);
+        EXPECT_EQ(account->internalId, client.connection().InternalIdForRecord());
+        EXPECT_EQ(account->cup, 0);
+        const auto money = db().FindFinancialsWithId(id);
+        ASSERT_TRUE(money);
+        EXPECT_EQ(money->coin, server.host->serverData.startCoinGame);
+        EXPECT_EQ(money->activeVip, 0);
+        EXPECT_EQ(money->dateVip, "0");
+        EXPECT_EQ(money->dateWheel, "0");
+        EXPECT_EQ(money->refCode, c.refCode) << c.extra;
+        const auto stats = db().FindStatisticsWithId(id);
+        ASSERT_TRUE(stats);
+        EXPECT_EQ(stats->totalLoginCount, 1);
+        EXPECT_TRUE(stats->lastLoginDate && !stats->lastLoginDate->empty());
+        const auto values = db().FindValueWithId(id);
+        ASSERT_TRUE(values);
+        EXPECT_EQ(values->boughtBanner, range(31, 35));
+        EXPECT_EQ(values->boughtEnvironment, std::vector<int>{0});
+        EXPECT_EQ(values->boughtBackCart, std::vector<int>{0});
+        EXPECT_EQ(values->boughtModelCart, std::vector<int>{0});
+        EXPECT_TRUE(values->boughtSticker.empty());
+        EXPECT_EQ(values->isCpu, 0);
+        EXPECT_EQ(server.host->SessionOf(client.connection())->userId, id);
+        server.unixClock.advance(3600);
+    }
+}
+
+TEST_F(LoginEntries, TheThreePartsLeaveHalfASecondApartAndReadTheirRecordsWhenSent) {
+    Client client = connect();
+    verifyPhone(client, kPhone);
+    server.frameClock.setStep(0.01);
+    client.clear();
+    request(client, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+            std::string(kDevice) + "," + kPhone);
+    const double loginAt = server.frameClock.now();
+    const std::string id = db().FindAccountWithPhone(kPhone)->id.value_or("");
+    // Changes after part 1 has been built: parts 2 and 3 must show them.
+    auto money = *db().FindFinancialsWithId(id);
+    money.coin = 777;
+    db().financials.replaceOne(store::Filter().eq("_id", id), money);
+    auto values = *db().FindValueWithId(id);
+    values.boughtSticker = {4, 9};
+    values.reportBug = 1;
+    db().values.replaceOne(store::Filter().eq("_id", id), values);
+
+    std::vector<std::pair<Net_Message, double>> parts;
+    while (server.frameClock.now() < loginAt + 2) {
+        server.frames(1);
+        for (auto& m : client.link->receive())
+            parts.emplace_back(m, server.frameClock.now());
+    }
+    ASSERT_EQ(parts.size(), 3u);
+    const auto account = *db().FindAccountWithId(id);
+    const std::string texts[] = {
+        id + "," + account.userName.value_or("") + "," + std::to_string(account.activeBanner) +
+            ",0,0",
+        "777,0,0,0,",
+        "0,0,0,0,31|32|33|34|35,0,0,4|9,1,",
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(parts[i].first.oprator, code(NetMsg_Main::sendUserDetailsAcc));
+        EXPECT_EQ(parts[i].first.handler, i + 1);
+        EXPECT_EQ(parts[i].first.data, texts[i]);
+        EXPECT_NEAR(parts[i].second - loginAt, 0.5 * static_cast<double>(i + 1), 0.025) << i;
+    }
+}
+
+TEST_F(LoginEntries, ALoginOfAKnownPhoneKeepsTheAccountAndCountsTheLogin) {
+    Client first = connect();
+    const std::string id = loginByPhone(first, kPhone);
+    ASSERT_FALSE(id.empty());
+    first.link->disconnect();
+    server.frames(2);
+
+    Client second = connect();
+    server.unixClock.advance(60);
+    EXPECT_EQ(loginByPhone(second, "۰۹۱۲۱۲۳۴۵۶۷", "another-device"), id);
+    EXPECT_EQ(db().userAccounts.count(), 1);
+    const auto account = db().FindAccountWithId(id);
+    EXPECT_EQ(account->internalId, second.connection().InternalIdForRecord());
+    EXPECT_EQ(account->deviceId, "another-device");
+    EXPECT_EQ(db().FindStatisticsWithId(id)->totalLoginCount, 2);
+    EXPECT_EQ(second.withCode(code(NetMsg_Main::sendUserDetailsAcc)).size(), 3u);
+}
+
+TEST_F(LoginEntries, TheStoredLoginNeedsTheDeviceIdOfThePhone) {
+    Client signup = connect();
+    const std::string id = loginByPhone(signup, kPhone, kDevice);
+    ASSERT_FALSE(id.empty());
+    // An account stored with an empty device id (an old client) must not open to "".
+    Model_UserAccount blank;
+    blank.id = "55555555";
+    blank.phoneNumber = "09125555555";
+    blank.deviceId = "";
+    db().userAccounts.insertOne(blank);
+
+    struct Case {
+        std::string data;
+        bool accepted;
+    } cases[] = {
+        {std::string(kDevice) + "," + kPhone, true},
+        {std::string(kDevice) + ",۰۹۱۲۱۲۳۴۵۶۷", true},
+        {std::string("guessed-device,") + kPhone, false},
+        {std::string(kDevice) + ",09120000000", false},
+        {"," + std::string(kPhone), false},
+        {",09125555555", false},
+    };
+    for (const auto& c : cases) {
+        Client client = connect();
+        request(client, NetMsg_Main::clientWantEvaluationLoginData, c.data);
+        server.runFor(1.6);
+        const auto refused = client.withCode(code(NetMsg_Main::clientWantEvaluationLoginData));
+        const auto parts = client.withCode(code(NetMsg_Main::sendUserDetailsAcc));
+        if (c.accepted) {
+            EXPECT_TRUE(refused.empty()) << c.data;
+            EXPECT_EQ(parts.size(), 3u) << c.data;
+            EXPECT_EQ(server.host->SessionOf(client.connection())->userId, id);
+            EXPECT_EQ(db().FindAccountWithId(id)->internalId,
+                      client.connection().InternalIdForRecord());
+        } else {
+            ASSERT_EQ(refused.size(), 1u) << c.data;
+            EXPECT_EQ(refused[0].data, "0");
+            EXPECT_TRUE(parts.empty());
+            EXPECT_FALSE(server.host->SessionOf(client.connection())->userId) << c.data;
+        }
+    }
+}
+
+TEST_F(LoginEntries, TheLoginByNameIsRefusedUnlessTheSettingTurnsItOn) {
+    Client client = connect();
+    request(client, NetMsg_Main::clientWantLoginOrRegisterWithName,
+            std::string(kDevice) + ",someone");
+    server.runFor(2);
+    EXPECT_TRUE(client.pump().empty());
+    EXPECT_EQ(db().userAccounts.count(), 0);
+
+    server.host->serverSettings.loginWithNameEnabled = true;
+    request(client, NetMsg_Main::clientWantLoginOrRegisterWithName,
+            std::string(kDevice) + ",someone");
+    server.runFor(2);
+    const auto account = db().FindAccountWithName("someone");
+    ASSERT_TRUE(account);
+    EXPECT_FALSE(account->phoneNumber);
+    EXPECT_GE(account->activeBanner, 0);
+    EXPECT_LE(account->activeBanner, 9);
+    EXPECT_EQ(db().FindValueWithId(*account->id)->boughtBanner,
+              std::vector<int>{account->activeBanner});
+    const auto money = db().FindFinancialsWithId(*account->id);
+    EXPECT_FALSE(money->dateVip);
+    EXPECT_FALSE(money->refCode);
+    EXPECT_EQ(client.withCode(code(NetMsg_Main::sendUserDetailsAcc)).size(), 3u);
+}
+
+TEST_F(LoginEntries, NoLogLineNamesTheDeviceId) {
+    Client client = connect();
+    engine::LogCapture log;
+    loginByPhone(client, kPhone, kDevice);
+    request(client, NetMsg_Main::clientWantEvaluationLoginData,
+            std::string(kDevice) + "," + kPhone);
+    server.runFor(2);
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.find(kDevice), std::string::npos) << line;
+}
+
+TEST_F(LoginEntries, ThePushStopsWhenItsConnectionCloses) {
+    Client client = connect();
+    verifyPhone(client, kPhone);
+    client.clear();
+    request(client, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+            std::string(kDevice) + "," + kPhone);
+    const std::string id = db().FindAccountWithPhone(kPhone)->id.value_or("");
+    const auto room = playingRoom({id, "22222222"});
+    room->inRoomUserDatas[0].isConnect = false;
+    server.runFor(0.7);
+    EXPECT_EQ(client.withCode(code(NetMsg_Main::sendUserDetailsAcc)).size(), 1u);
+    client.link->disconnect();
+    server.runFor(12);
+    EXPECT_FALSE(room->inRoomUserDatas[0].isConnect) << "no return into the match";
+    EXPECT_EQ(server.host->activeRoutines(), 0u);
+}
+
+}  // namespace
+}  // namespace login_test

@@ -1,0 +1,149 @@
+// A whole server in-process with the SMS stand-in on loopback: helpers that walk a
+// client through the SMS login and read what it got.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "protocol/message_codes.h"
+#include "server/core/rooms/server_room_manager.h"
+#include "server/core/server_code.h"
+#include "server/services/mongo/mongo.h"
+#include "tests/support/server_harness.h"
+#include "tools/sms_standin/sms_standin.h"
+
+namespace login_test {
+
+using protocol::Net_Message;
+using protocol::NetMsg_Main;
+
+using protocol::code;
+
+inline constexpr const char* kKey = "TestKey-abcdefghijklmnopqrstuvwxyz0123456789=";
+inline constexpr const char* kTemplate = "abcde12345fghij";
+inline constexpr const char* kSender = "+9810001234";
+
+/// One client and everything it has received so far.
+struct Client {
+    std::unique_ptr<testing_support::TestClient> link;
+    std::vector<Net_Message> inbox;
+
+    const std::vector<Net_Message>& pump() {
+        for (auto& m : link->receive())
+            inbox.push_back(std::move(m));
+        return inbox;
+    }
+    std::vector<Net_Message> withCode(int oprator) {
+        pump();
+        std::vector<Net_Message> out;
+        for (const auto& m : inbox)
+            if (m.oprator == oprator)
+                out.push_back(m);
+        return out;
+    }
+    void clear() {
+        pump();
+        inbox.clear();
+    }
+    server::NetworkConnection connection() const { return {link->serverSideId()}; }
+};
+
+class LoginFixture : public ::testing::Test {
+  protected:
+    LoginFixture() : standin(kKey) {
+        EXPECT_TRUE(standin.bind(0));
+        standin.startInBackground();
+        server.host->serverSettings.sms = {standin.address(), kKey, kTemplate, kSender};
+        server.frames(1);
+    }
+
+    Mongo& db() { return *server.host->db; }
+    server::ServerRoomManager& registry() { return *server.host->serverRoomManager; }
+
+    Client connect() {
+        Client client{server.connect(), {}};
+        server.frames(1);
+        return client;
+    }
+
+    /// Sends a request and runs one frame.
+    void request(Client& client, NetMsg_Main what, const std::string& data) {
+        client.link->send(code(what), data);
+        server.frames(1);
+    }
+
+    /// Code 3 and its answer. The stand-in answers on a real socket, so frames run
+    /// with a short real pause until the answer is in (at most a few seconds).
+    std::optional<std::string> askForCode(Client& client, const std::string& phone) {
+        const std::size_t before = client.withCode(code(NetMsg_Main::sendsms)).size();
+        request(client, NetMsg_Main::sendsms, phone);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto answers = client.withCode(code(NetMsg_Main::sendsms));
+            if (answers.size() > before)
+                return answers.back().data.value_or("");
+            server.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::nullopt;
+    }
+
+    /// The last code the stand-in delivered.
+    std::string lastDeliveredCode() {
+        const auto messages = standin.received();
+        return messages.empty() ? std::string() : messages.back().code;
+    }
+
+    /// Code 4 and its answer ("" when none came).
+    std::string verify(Client& client, const std::string& data) {
+        client.clear();
+        request(client, NetMsg_Main::VerifySmsCode, data);
+        const auto answers = client.withCode(code(NetMsg_Main::VerifySmsCode));
+        return answers.empty() ? std::string() : answers.back().data.value_or("");
+    }
+
+    /// 3, the code from the stand-in, 4: the phone ends verified on the connection.
+    void verifyPhone(Client& client, const std::string& phone) {
+        ASSERT_EQ(askForCode(client, phone), "1");
+        ASSERT_EQ(verify(client, phone + "," + lastDeliveredCode()), "1");
+    }
+
+    /// A verified phone, then code 7; returns the new or found account's id after the
+    /// push has run ("" when no account came).
+    std::string loginByPhone(Client& client, const std::string& phone,
+                             const std::string& deviceId = "device-0123456789abcdef") {
+        verifyPhone(client, phone);
+        request(client, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+                deviceId + "," + phone);
+        server.runFor(1.6);
+        const auto account = db().FindAccountWithPhone(phone);
+        return account ? account->id.value_or("") : std::string();
+    }
+
+    std::vector<Model_SmsCode> smsRecords() { return db().smss.find(); }
+
+    /// A playing room made through the registry with seats for these ids.
+    server::RoomPtr playingRoom(const std::vector<std::string>& ids, int phase = 2) {
+        server::RoomCreateNeedData need;
+        need.inGame = phase;
+        for (const auto& id : ids) {
+            server::InRoomUserData seat;
+            seat.id = id;
+            seat.username = "p" + id;
+            seat.cardInHand = "0,1";
+            need.inRoomUserDatas.push_back(seat);
+        }
+        return registry().FindRoom(registry().CreateNewRoom(need));
+    }
+
+    testing_support::ServerHarness server;
+    tools::SmsStandin standin;
+};
+
+}  // namespace login_test

@@ -1,0 +1,210 @@
+// A whole server in-process with accounts stored directly, connections bound to
+// them by hand, and the room tick driven one tick at a time on the fake frame clock.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "protocol/message_codes.h"
+#include "server/core/request_fields.h"
+#include "server/core/rooms/server_room_manager.h"
+#include "server/services/mongo/mongo.h"
+#include "tests/support/server_harness.h"
+
+namespace rooms_test {
+
+using protocol::Net_Message;
+using protocol::NetMsg_Main;
+using server::RoomPtr;
+
+inline constexpr int codeOf(NetMsg_Main m) {
+    return protocol::code(m);
+}
+
+/// The profile of a stored test account.
+struct AccountSpec {
+    std::string id;
+    int coins = 1000;
+    int activeVip = 0;
+    int isCpu = 0;
+    int backCart = 0;
+    int modelCart = 0;
+    int environment = 0;
+};
+
+/// One player: his client (null for an offline account) and the messages it has got.
+struct Player {
+    std::string id;
+    std::unique_ptr<testing_support::TestClient> client;
+    std::vector<Net_Message> inbox;
+
+    /// Takes in what has arrived; returns the whole inbox.
+    const std::vector<Net_Message>& pump() {
+        if (client)
+            for (auto& m : client->receive())
+                inbox.push_back(std::move(m));
+        return inbox;
+    }
+    /// The messages with this code, in arrival order.
+    std::vector<Net_Message> withCode(int oprator) {
+        pump();
+        std::vector<Net_Message> out;
+        for (const auto& m : inbox)
+            if (m.oprator == oprator)
+                out.push_back(m);
+        return out;
+    }
+    /// The codes received, in arrival order.
+    std::vector<int> codes() {
+        pump();
+        std::vector<int> out;
+        for (const auto& m : inbox)
+            out.push_back(m.oprator);
+        return out;
+    }
+    void clear() {
+        pump();
+        inbox.clear();
+    }
+};
+
+inline protocol::ServerData RoomsServerData() {
+    protocol::ServerData data = testing_support::TestServerData();
+    data.startCoinUser = 2;
+    data.roomCapacity = 5;
+    return data;
+}
+
+class RoomsFixture : public ::testing::Test {
+  protected:
+    static constexpr double kFrameStep = 0.1;
+
+    explicit RoomsFixture(protocol::ServerData data = RoomsServerData()) : server(std::move(data)) {
+        // Ten frames a second keeps a tick cheap; every wait of the server is a multiple.
+        server.frameClock.setStep(kFrameStep);
+        server.frames(1);  // the first tick runs in the first frame
+        server.host->canPlay = 1;
+    }
+
+    Mongo& db() { return *server.host->db; }
+    server::ServerRoomManager& registry() { return *server.host->serverRoomManager; }
+
+    /// Stores the four records of an account; `internalId` -1 = offline.
+    void storeAccount(const AccountSpec& spec, int internalId) {
+        Model_UserAccount account;
+        account.id = spec.id;
+        account.internalId = internalId;
+        account.userName = "player" + spec.id;
+        account.activeBanner = 3;
+        account.cup = 7;
+        account.xp = 11;
+        db().userAccounts.insertOne(account);
+        Model_Financials money;
+        money.id = spec.id;
+        money.coin = spec.coins;
+        money.activeVip = spec.activeVip;
+        money.dateVip = spec.activeVip ? "4000000000" : "0";
+        money.dateWheel = "0";
+        db().financials.insertOne(money);
+        Model_Statistics statistics;
+        statistics.id = spec.id;
+        db().statistics.insertOne(statistics);
+        Model_Values values;
+        values.id = spec.id;
+        values.isCpu = spec.isCpu;
+        values.activeBackCart = spec.backCart;
+        values.activeModelCart = spec.modelCart;
+        values.activeEnvironment = spec.environment;
+        db().values.insertOne(values);
+    }
+
+    /// A connected player whose connection is bound to his stored account.
+    Player online(AccountSpec spec) {
+        Player player;
+        player.id = spec.id;
+        player.client = server.connect();
+        server.frames(1);
+        const auto internalId = static_cast<int>(player.client->serverSideId());
+        storeAccount(spec, internalId);
+        server::NetworkConnection connection{player.client->serverSideId()};
+        if (auto* session = server.host->SessionOf(connection))
+            session->userId = spec.id;
+        return player;
+    }
+    Player online(const std::string& id, int coins = 1000) {
+        AccountSpec spec;
+        spec.id = id;
+        spec.coins = coins;
+        return online(spec);
+    }
+    /// An account without a connection.
+    Player offline(const std::string& id, int coins = 1000, int isCpu = 0) {
+        AccountSpec spec;
+        spec.id = id;
+        spec.coins = coins;
+        spec.isCpu = isCpu;
+        storeAccount(spec, -1);
+        Player player;
+        player.id = id;
+        return player;
+    }
+
+    /// Sends a request and lets the server handle it, in a frame without a tick (the
+    /// network loop runs before the tick in a frame, so a request in a tick frame would
+    /// be followed by that tick at once).
+    void request(Player& player, NetMsg_Main what, const std::string& data) {
+        while (server.frameClock.now() + kFrameStep + 1e-6 >= registry().nextTime)
+            server.frames(1);
+        player.client->send(codeOf(what), data);
+        server.frames(1);
+    }
+
+    /// Runs frames until `n` more ticks have run.
+    void ticks(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            const double due = registry().nextTime;
+            while (registry().nextTime == due)
+                server.frames(1);
+        }
+        server.frames(1);  // deliver what the last tick sent
+    }
+
+    /// The seat of a room built by hand.
+    static server::InRoomUserData Seat(const std::string& id, bool connected = true,
+                                       int enterType = 0, int isCpu = 0) {
+        server::InRoomUserData seat;
+        seat.id = id;
+        seat.username = "player" + id;
+        seat.coin = 2;
+        seat.isConnect = connected;
+        seat.enterType = enterType;
+        seat.isCpu = isCpu;
+        return seat;
+    }
+
+    /// A room made through the registry with these seats.
+    RoomPtr makeRoom(std::vector<server::InRoomUserData> seats, int phase,
+                     std::optional<std::string> owner = std::nullopt) {
+        server::RoomCreateNeedData need;
+        need.capacity = 5;
+        need.inGame = phase;
+        need.inRoomUserDatas = std::move(seats);
+        need.ownerID = std::move(owner);
+        need.liveAction = "";
+        return registry().FindRoom(registry().CreateNewRoom(need));
+    }
+
+    int balance(const std::string& id) { return db().FindFinancialsWithId(id)->coin; }
+
+    std::vector<Model_UserBlanceCoin> ledgerOf(const std::string& id) {
+        return db().userblance.find(store::FindOptions(store::Filter().eq("userID", id)));
+    }
+
+    testing_support::ServerHarness server;
+};
+
+}  // namespace rooms_test

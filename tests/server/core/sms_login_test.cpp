@@ -1,0 +1,239 @@
+// Codes 3 and 4: issuing, re-sending and checking the SMS login codes, the request
+// the SMS service gets, and the limits that keep the codes from being guessed or
+// the service from being flooded.
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "server/services/sms/sms_request.h"
+#include "tests/server/core/login_test_support.h"
+
+namespace login_test {
+namespace {
+
+constexpr const char* kPhone = "09121234567";
+constexpr const char* kPersianPhone = "۰۹۱۲۱۲۳۴۵۶۷";
+
+using SmsLogin = LoginFixture;
+
+TEST_F(SmsLogin, TheServiceGetsExactlyTheDocumentedRequest) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const auto received = standin.received();
+    ASSERT_EQ(received.size(), 1u);
+    const auto& sms = received[0];
+    const auto records = smsRecords();
+    ASSERT_EQ(records.size(), 1u);
+    const std::string code = records[0].code.value_or("");
+    EXPECT_EQ(sms.body,
+              "{\"code\": \"abcde12345fghij\",\"sender\": \"+9810001234\",\"recipient\": "
+              "\"+989121234567\",\"variable\": {\"verification-code\": \"" +
+                  code + "\"}}");
+    EXPECT_EQ(sms.apiKey, kKey);
+    EXPECT_EQ(sms.code, code);
+    EXPECT_EQ(sms.rawRequest.rfind("POST /api/v1/sms/pattern/normal/send HTTP/1.1\r\n", 0), 0u);
+    // The two headers of the request, the key first.
+    const auto keyAt = sms.rawRequest.find("\r\napikey: " + std::string(kKey) + "\r\n");
+    const auto typeAt = sms.rawRequest.find("\r\nContent-Type: application/json\r\n");
+    ASSERT_NE(keyAt, std::string::npos);
+    ASSERT_NE(typeAt, std::string::npos);
+    EXPECT_LT(keyAt, typeAt);
+    EXPECT_EQ(code.size(), 4u);
+    EXPECT_GE(std::stoi(code), 1000);
+    EXPECT_LE(std::stoi(code), 9998);
+}
+
+TEST(SmsRequestBody, ValuesAreWrittenAsJsonStringsSoNoSettingChangesItsShape) {
+    EXPECT_EQ(
+        sms::RequestBody("t\"x", "s\\", "+98912", "1234"),
+        R"({"code": "t\"x","sender": "s\\","recipient": "+98912","variable": {"verification-code": "1234"}})");
+    EXPECT_EQ(sms::Recipient("09121234567"), "+989121234567");
+}
+
+TEST_F(SmsLogin, AResendWithinTheCodesLifeKeepsTheCodeAndItsExpiry) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const auto first = smsRecords();
+    ASSERT_EQ(first.size(), 1u);
+
+    server.unixClock.advance(61);
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const auto again = smsRecords();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].code, first[0].code);
+    EXPECT_EQ(again[0].time, first[0].time);
+    ASSERT_EQ(standin.received().size(), 2u);
+    EXPECT_EQ(standin.received()[1].code, first[0].code);
+
+    // After the 600 s a new record replaces the old one.
+    server.unixClock.advance(600);
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const auto renewed = smsRecords();
+    ASSERT_EQ(renewed.size(), 1u);
+    EXPECT_EQ(renewed[0].time, std::to_string(server.unixClock.nowSeconds() + 600));
+}
+
+TEST_F(SmsLogin, PersianAndAsciiDigitsShareOneCodeRecord) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPersianPhone), "1");
+    ASSERT_EQ(smsRecords().size(), 1u);
+    EXPECT_EQ(smsRecords()[0].phoneNumber, kPhone);
+    EXPECT_EQ(verify(client, std::string(kPersianPhone) + "," + lastDeliveredCode()), "1");
+}
+
+TEST_F(SmsLogin, TheServiceIsCalledAtMostOncePerPhonePerMinute) {
+    Client a = connect();
+    Client b = connect();
+    ASSERT_EQ(askForCode(a, kPhone), "1");
+    server.unixClock.advance(59);
+    EXPECT_EQ(askForCode(b, kPhone), "-1") << "another connection, the same phone";
+    EXPECT_EQ(standin.received().size(), 1u);
+    server.unixClock.advance(1);
+    EXPECT_EQ(askForCode(b, kPhone), "1");
+    EXPECT_EQ(standin.received().size(), 2u);
+}
+
+TEST_F(SmsLogin, AConnectionMayAskForFiveCodesAnHour) {
+    Client client = connect();
+    for (int i = 0; i < 5; ++i) {
+        const std::string phone = "0912000000" + std::to_string(i);
+        EXPECT_EQ(askForCode(client, phone), "1") << i;
+    }
+    EXPECT_EQ(askForCode(client, "09120000009"), "-1");
+    EXPECT_EQ(standin.received().size(), 5u);
+    server.unixClock.advance(3600);
+    EXPECT_EQ(askForCode(client, "09120000009"), "1");
+}
+
+TEST_F(SmsLogin, PhonesOfAnyOtherShapeAreRefusedWithoutACall) {
+    Client client = connect();
+    for (const std::string phone : {"0912123456", "091212345678", "0912123456x", "+9891212345",
+                                    " 09121234567", "٠٩١٢١٢٣٤٥٦٧"}) {
+        EXPECT_EQ(askForCode(client, phone), "-1") << phone;
+    }
+    EXPECT_TRUE(standin.received().empty());
+    EXPECT_TRUE(smsRecords().empty());
+
+    // An empty phone gets no answer at all.
+    request(client, NetMsg_Main::sendsms, "");
+    server.frames(5);
+    EXPECT_EQ(client.withCode(code(NetMsg_Main::sendsms)).size(), 6u);
+}
+
+TEST_F(SmsLogin, AServiceErrorAnswersMinusOneAndKeepsTheCode) {
+    Client client = connect();
+    standin.answerWith(500);
+    engine::LogCapture log;
+    EXPECT_EQ(askForCode(client, kPhone), "-1");
+    EXPECT_TRUE(log.contains("Status Code: 500"));
+    ASSERT_EQ(smsRecords().size(), 1u);
+    const auto kept = smsRecords()[0];
+
+    standin.answerWith(200);
+    server.unixClock.advance(60);
+    EXPECT_EQ(askForCode(client, kPhone), "1");
+    EXPECT_EQ(lastDeliveredCode(), kept.code.value_or(""));
+}
+
+TEST_F(SmsLogin, AnUnreachableServiceAnswersMinusOne) {
+    std::string address;
+    {
+        // A port that was free a moment ago and is closed again: nothing listens there.
+        tools::SmsStandin closed;
+        ASSERT_TRUE(closed.bind(0));
+        address = closed.address();
+    }
+    server.host->serverSettings.sms.address = address;
+    Client client = connect();
+    EXPECT_EQ(askForCode(client, kPhone), "-1");
+}
+
+TEST_F(SmsLogin, NoLogLineNamesThePhoneTheCodeOrTheKey) {
+    Client client = connect();
+    engine::LogCapture log;
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const std::string code = lastDeliveredCode();
+    verify(client, std::string(kPhone) + ",0000");
+    verify(client, std::string(kPhone) + "," + code);
+    ASSERT_FALSE(log.lines().empty());
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("9121234567"), std::string::npos) << line;
+        EXPECT_EQ(line.find(code), std::string::npos) << line;
+        EXPECT_EQ(line.find(kKey), std::string::npos) << line;
+    }
+}
+
+TEST_F(SmsLogin, TheRightCodeAnswersOnceAndOnlyWithinItsLife) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const std::string code = lastDeliveredCode();
+    EXPECT_EQ(verify(client, std::string(kPhone) + "," + code), "1");
+    EXPECT_TRUE(smsRecords().empty());
+    EXPECT_EQ(verify(client, std::string(kPhone) + "," + code), "-1") << "used up";
+
+    server.unixClock.advance(600);
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const std::string second = lastDeliveredCode();
+    server.unixClock.advance(600);
+    EXPECT_EQ(verify(client, std::string(kPhone) + "," + second), "-1") << "600 s: expired";
+    server.unixClock.advance(1);
+    EXPECT_EQ(verify(client, std::string(kPhone) + "," + second), "-1") << "601 s";
+}
+
+TEST_F(SmsLogin, VerifyingJustBeforeTheEndWorksAndAt601SecondsFails) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const std::string code = lastDeliveredCode();
+    server.unixClock.advance(601);
+    EXPECT_EQ(verify(client, std::string(kPhone) + "," + code), "-1");
+
+    Client other = connect();
+    server.unixClock.advance(1000);
+    ASSERT_EQ(askForCode(other, kPhone), "1");
+    server.unixClock.advance(599);
+    EXPECT_EQ(verify(other, std::string(kPhone) + "," + lastDeliveredCode()), "1");
+}
+
+std::string wrongCodeFor(const std::string& code) {
+    return code == "1000" ? "1001" : "1000";
+}
+
+TEST_F(SmsLogin, WrongCodesKeepTheRecordUntilTheFifth) {
+    struct Case {
+        int wrongTries;
+        const char* rightAnswer;
+    } cases[] = {{4, "1"}, {5, "-1"}};
+    for (const auto& c : cases) {
+        Client client = connect();
+        server.unixClock.advance(3600);
+        ASSERT_EQ(askForCode(client, kPhone), "1");
+        const std::string code = lastDeliveredCode();
+        for (int i = 0; i < c.wrongTries; ++i) {
+            EXPECT_EQ(verify(client, std::string(kPhone) + "," + wrongCodeFor(code)), "-1");
+            EXPECT_EQ(smsRecords().size(), i + 1 < 5 ? 1u : 0u) << "after wrong try " << i + 1;
+        }
+        EXPECT_EQ(verify(client, std::string(kPhone) + "," + code), c.rightAnswer)
+            << c.wrongTries << " wrong tries";
+    }
+}
+
+TEST_F(SmsLogin, ANewCodeStartsTheWrongTriesAfresh) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    for (int i = 0; i < 4; ++i)
+        verify(client, std::string(kPhone) + "," + wrongCodeFor(lastDeliveredCode()));
+    server.unixClock.advance(600);
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    for (int i = 0; i < 4; ++i)
+        verify(client, std::string(kPhone) + "," + wrongCodeFor(lastDeliveredCode()));
+    EXPECT_EQ(verify(client, std::string(kPhone) + "," + lastDeliveredCode()), "1");
+}
+
+TEST_F(SmsLogin, AVerificationWithoutACommaGetsNoAnswer) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    EXPECT_EQ(verify(client, std::string(kPhone) + lastDeliveredCode()), "");
+    EXPECT_EQ(smsRecords().size(), 1u);
+}
+
+}  // namespace
+}  // namespace login_test
