@@ -54,7 +54,8 @@ void ServerCode::handleStartMatchMaking(const std::string& data,
     const std::optional<Model_Types> type = db->FindTypesWithId(*typeId);
     if (!account || !values || !money || !type)
         return;
-    if (type->isVip == 1 && money->activeVip == 0) {
+    // VIP counts only while its end date lies ahead, whatever the stored flag says.
+    if (type->isVip == 1 && !db->IsVipActive(*money)) {
         dataSenderToClient->sendRoomWaitId(kVipOnly, connection);
         return;
     }

@@ -26,6 +26,8 @@ ScriptedServer::ScriptedServer(platform::MemoryNetwork& network) : transport_(ne
 }
 
 void ScriptedServer::pump() {
+    if (silent)
+        return;
     transport_.update();
     for (auto id = transport_.accept(); id != 0; id = transport_.accept())
         connections_.push_back(id);
@@ -86,8 +88,7 @@ LobbyClient::LobbyClient(SceneOptions options, platform::MemoryNetwork* network,
         return std::make_unique<platform::MemoryClientTransport>(net);
     };
     settings.connection.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
-    const lobby::SoundManager sound(
-        [this](std::string_view key) { sounds.emplace_back(key); });
+    const lobby::SoundManager sound([this](std::string_view key) { sounds.emplace_back(key); });
     settings.sound = sound;
     settings.login.sound = sound;
     settings.login.WeNeedSecondForGetSMS = options.smsCountdownSeconds;
@@ -156,7 +157,15 @@ ui::UiCanvas& LobbyClient::sceneCanvas() {
 }
 
 bool LobbyClient::click(std::string_view name) {
-    ui::Widget* target = sceneCanvas().root().findDeep(name);
+    return clickIn(sceneCanvas(), name);
+}
+
+bool LobbyClient::clickOnConnectionScreen(std::string_view name) {
+    return clickIn(connectionScreen().canvas(), name);
+}
+
+bool LobbyClient::clickIn(ui::UiCanvas& canvas, std::string_view name) {
+    ui::Widget* target = canvas.root().findDeep(name);
     if (target == nullptr || !target->shownInTree())
         return false;
     const ui::Vec2 centre = target->screenRect().center();

@@ -43,8 +43,10 @@ class ScriptedServer {
   public:
     explicit ScriptedServer(platform::MemoryNetwork& network);
 
-    /// Takes in connections and requests.
+    /// Takes in connections and requests; nothing while silent.
     void pump();
+    /// A silent server listens but takes nothing in: clients stay "connecting".
+    bool silent = false;
     /// Sends one message to every open connection.
     void send(int code, const std::string& data, int handler = 0);
     /// True once a client connection has been taken in.
@@ -99,6 +101,8 @@ class LobbyClient {
     /// routed like window input (an overlay over it takes the press); false when the
     /// widget is missing or not shown.
     bool click(std::string_view name);
+    /// The same for a widget of the registered connection's screen.
+    bool clickOnConnectionScreen(std::string_view name);
     /// Clicks the field (focusing it), empties it and types `text` into it.
     void typeInto(std::string_view fieldName, const std::string& text);
     /// The named widget's shown state in the scene's canvas.
@@ -117,6 +121,7 @@ class LobbyClient {
     std::unique_ptr<engine::Engine> engine;
 
   private:
+    bool clickIn(ui::UiCanvas& canvas, std::string_view name);
     lobby::InputRouter router_;
 };
 

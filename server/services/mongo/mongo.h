@@ -325,6 +325,9 @@ class Mongo : public engine::Component {
     store::TypedCollection<Model_DailyGift> dailyGift{store::Collection::DailyGift};
 
   private:
+    /// The four records of a new account, in one transaction.
+    void InsertNewAccount(const Model_UserAccount& account, const Model_Financials& money,
+                          const Model_Statistics& stats, const Model_Values& profile);
     void bindCollections();
     void declareIndexes();
 

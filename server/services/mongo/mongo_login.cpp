@@ -103,6 +103,12 @@ std::optional<Model_UserAccount> Mongo::CheckAndLoginAccountWithPhoneNumber(
     profile.boughtBackCart = {0};
     profile.boughtModelCart = {0};
 
+    InsertNewAccount(account, money, stats, profile);
+    return account;
+}
+
+void Mongo::InsertNewAccount(const Model_UserAccount& account, const Model_Financials& money,
+                             const Model_Statistics& stats, const Model_Values& profile) {
     // All four records or none: an account without one of them would break every
     // later read of it.
     RunInTransaction([&] {
@@ -111,7 +117,6 @@ std::optional<Model_UserAccount> Mongo::CheckAndLoginAccountWithPhoneNumber(
         statistics.insertOne(stats);
         values.insertOne(profile);
     });
-    return account;
 }
 
 Model_UserAccount Mongo::CheckAndLoginAccount(const std::string& deviceId,
@@ -148,12 +153,7 @@ Model_UserAccount Mongo::CheckAndLoginAccount(const std::string& deviceId,
     profile.boughtBackCart = {0};
     profile.boughtModelCart = {0};
 
-    RunInTransaction([&] {
-        userAccounts.insertOne(account);
-        financials.insertOne(money);
-        statistics.insertOne(stats);
-        values.insertOne(profile);
-    });
+    InsertNewAccount(account, money, stats, profile);
     return account;
 }
 

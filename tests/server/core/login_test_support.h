@@ -15,6 +15,7 @@
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
 #include "server/services/mongo/mongo.h"
+#include "tests/support/inbox.h"
 #include "tests/support/server_harness.h"
 #include "tools/sms_standin/sms_standin.h"
 
@@ -30,27 +31,12 @@ inline constexpr const char* kTemplate = "abcde12345fghij";
 inline constexpr const char* kSender = "+9810001234";
 
 /// One client and everything it has received so far.
-struct Client {
+struct Client : testing_support::Inbox {
     std::unique_ptr<testing_support::TestClient> link;
-    std::vector<Net_Message> inbox;
 
-    const std::vector<Net_Message>& pump() {
-        for (auto& m : link->receive())
-            inbox.push_back(std::move(m));
-        return inbox;
-    }
-    std::vector<Net_Message> withCode(int oprator) {
-        pump();
-        std::vector<Net_Message> out;
-        for (const auto& m : inbox)
-            if (m.oprator == oprator)
-                out.push_back(m);
-        return out;
-    }
-    void clear() {
-        pump();
-        inbox.clear();
-    }
+    const std::vector<Net_Message>& pump() { return pumpFrom(link.get()); }
+    std::vector<Net_Message> withCode(int oprator) { return withCodeFrom(link.get(), oprator); }
+    void clear() { clearFrom(link.get()); }
     server::NetworkConnection connection() const { return {link->serverSideId()}; }
 };
 
@@ -67,7 +53,8 @@ class LoginFixture : public ::testing::Test {
     server::ServerRoomManager& registry() { return *server.host->serverRoomManager; }
 
     Client connect() {
-        Client client{server.connect(), {}};
+        Client client;
+        client.link = server.connect();
         server.frames(1);
         return client;
     }

@@ -14,6 +14,7 @@ struct RefusalCase {
     int coins;
     int activeVip;
     const char* reply;  // "room" = seated in a room
+    const char* dateVip = nullptr;  // none: far ahead while VIP
 };
 
 TEST_F(Matchmaking, RefusesInOrderClosedThenVipThenCoinsAndSeatsAnEqualBalance) {
@@ -24,6 +25,7 @@ TEST_F(Matchmaking, RefusesInOrderClosedThenVipThenCoinsAndSeatsAnEqualBalance) 
         {"one coin under the fee", 1, 0, 199, 0, "-1"},
         {"balance equal to the fee is seated", 1, 0, 200, 0, "room"},
         {"vip player with the fee is seated", 1, 1, 5000, 1, "room"},
+        {"vip flag set but its end date passed", 1, 1, 5000, 1, "-2", "1000"},
     };
     int next = 0;
     for (const auto& c : cases) {
@@ -33,6 +35,7 @@ TEST_F(Matchmaking, RefusesInOrderClosedThenVipThenCoinsAndSeatsAnEqualBalance) 
         spec.id = std::to_string(20000000 + next++);
         spec.coins = c.coins;
         spec.activeVip = c.activeVip;
+        if (c.dateVip) spec.dateVip = c.dateVip;
         Player p = online(spec);
         request(p, NetMsg_Main::clientStartMatchMaking, p.id + "," + std::to_string(c.roomType));
         const auto replies = p.withCode(codeOf(NetMsg_Main::sendtRoomID));

@@ -13,6 +13,8 @@
 #include "server/core/request_fields.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/services/mongo/mongo.h"
+#include "tests/support/inbox.h"
+#include "tests/support/test_accounts.h"
 #include "tests/support/server_harness.h"
 
 namespace rooms_test {
@@ -30,6 +32,7 @@ struct AccountSpec {
     std::string id;
     int coins = 1000;
     int activeVip = 0;
+    std::optional<std::string> dateVip;  // default: far ahead while VIP, else "0"
     int isCpu = 0;
     int backCart = 0;
     int modelCart = 0;
@@ -37,39 +40,14 @@ struct AccountSpec {
 };
 
 /// One player: his client (null for an offline account) and the messages it has got.
-struct Player {
+struct Player : testing_support::Inbox {
     std::string id;
     std::unique_ptr<testing_support::TestClient> client;
-    std::vector<Net_Message> inbox;
 
-    /// Takes in what has arrived; returns the whole inbox.
-    const std::vector<Net_Message>& pump() {
-        if (client)
-            for (auto& m : client->receive())
-                inbox.push_back(std::move(m));
-        return inbox;
-    }
-    /// The messages with this code, in arrival order.
-    std::vector<Net_Message> withCode(int oprator) {
-        pump();
-        std::vector<Net_Message> out;
-        for (const auto& m : inbox)
-            if (m.oprator == oprator)
-                out.push_back(m);
-        return out;
-    }
-    /// The codes received, in arrival order.
-    std::vector<int> codes() {
-        pump();
-        std::vector<int> out;
-        for (const auto& m : inbox)
-            out.push_back(m.oprator);
-        return out;
-    }
-    void clear() {
-        pump();
-        inbox.clear();
-    }
+    const std::vector<Net_Message>& pump() { return pumpFrom(client.get()); }
+    std::vector<Net_Message> withCode(int oprator) { return withCodeFrom(client.get(), oprator); }
+    std::vector<int> codes() { return codesFrom(client.get()); }
+    void clear() { clearFrom(client.get()); }
 };
 
 inline protocol::ServerData RoomsServerData() {
@@ -95,31 +73,20 @@ class RoomsFixture : public ::testing::Test {
 
     /// Stores the four records of an account; `internalId` -1 = offline.
     void storeAccount(const AccountSpec& spec, int internalId) {
-        Model_UserAccount account;
-        account.id = spec.id;
-        account.internalId = internalId;
-        account.userName = "player" + spec.id;
-        account.activeBanner = 3;
-        account.cup = 7;
-        account.xp = 11;
-        db().userAccounts.insertOne(account);
-        Model_Financials money;
-        money.id = spec.id;
-        money.coin = spec.coins;
-        money.activeVip = spec.activeVip;
-        money.dateVip = spec.activeVip ? "4000000000" : "0";
-        money.dateWheel = "0";
-        db().financials.insertOne(money);
-        Model_Statistics statistics;
-        statistics.id = spec.id;
-        db().statistics.insertOne(statistics);
-        Model_Values values;
-        values.id = spec.id;
-        values.isCpu = spec.isCpu;
-        values.activeBackCart = spec.backCart;
-        values.activeModelCart = spec.modelCart;
-        values.activeEnvironment = spec.environment;
-        db().values.insertOne(values);
+        testing_support::TestAccount a;
+        a.id = spec.id;
+        a.internalId = internalId;
+        a.activeBanner = 3;
+        a.cup = 7;
+        a.xp = 11;
+        a.coin = spec.coins;
+        a.activeVip = spec.activeVip;
+        a.dateVip = spec.dateVip ? *spec.dateVip : (spec.activeVip ? "4000000000" : "0");
+        a.isCpu = spec.isCpu;
+        a.activeBackCart = spec.backCart;
+        a.activeModelCart = spec.modelCart;
+        a.activeEnvironment = spec.environment;
+        testing_support::InsertAccount(db(), a);
     }
 
     /// A connected player whose connection is bound to his stored account.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/services/mongo/mongo.h"
+#include "tests/support/test_accounts.h"
 
 namespace coin_test {
 
@@ -19,23 +20,13 @@ struct AccountSeed {
 
 /// Inserts the account, money, statistics and profile-values records of `seed`.
 inline void InsertAccount(Mongo& db, const AccountSeed& seed) {
-    Model_UserAccount account;
-    account.id = seed.id;
-    account.userName = "player" + seed.id;
-    db.userAccounts.insertOne(account);
-    Model_Financials money;
-    money.id = seed.id;
-    money.coin = seed.coin;
-    money.activeVip = seed.activeVip;
-    money.dateVip = seed.dateVip;
-    money.dateWheel = seed.dateWheel;
-    db.financials.insertOne(money);
-    Model_Statistics statistics;
-    statistics.id = seed.id;
-    db.statistics.insertOne(statistics);
-    Model_Values owned;
-    owned.id = seed.id;
-    db.values.insertOne(owned);
+    testing_support::TestAccount a;
+    a.id = seed.id;
+    a.coin = seed.coin;
+    a.dateVip = seed.dateVip;
+    a.activeVip = seed.activeVip;
+    a.dateWheel = seed.dateWheel;
+    testing_support::InsertAccount(db, a);
 }
 
 /// An account with `coin` coins, no VIP and no wheel date.

@@ -1,0 +1,129 @@
+// The whole login against the in-process game server and the local SMS stand-in:
+// the version gate, a new phone, the code the stand-in received, the account's
+// arrival on the home screen, and the stored login on the next start.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "server/core/server_code.h"
+#include "server/services/mongo/mongo.h"
+#include "tests/client_lobby/lobby_test_support.h"
+#include "tests/support/server_harness.h"
+#include "tools/sms_standin/sms_standin.h"
+
+namespace {
+
+using lobby_testing::LobbyClient;
+using lobby_testing::SceneOptions;
+
+constexpr const char* kSmsKey = "LobbyFlowKey-abcdefghijklmnopqrstuvwxyz01=";
+constexpr const char* kPhone = "09121234567";
+
+class LoginFlow : public ::testing::Test {
+  protected:
+    static protocol::ServerData serverData() {
+        protocol::ServerData data = testing_support::TestServerData();
+        data.gameVersion = "3";
+        data.updateLink = "https://example.com/store";
+        return data;
+    }
+
+    LoginFlow() : server(serverData()), standin(kSmsKey) {
+        EXPECT_TRUE(standin.bind(0));
+        standin.startInBackground();
+        server.host->serverSettings.sms = {standin.address(), kSmsKey, "flowtemplate01",
+                                           "+9810001234"};
+        server.frames(1);
+    }
+
+    std::unique_ptr<LobbyClient> start(const std::string& gameVersion) {
+        SceneOptions options;
+        options.gameVersion = gameVersion;
+        return std::make_unique<LobbyClient>(options, &server.network,
+                                             profile.path() / "prefs.json");
+    }
+
+    /// Client and server frames in step (one client frame, then as much server time)
+    /// until `done` holds; false after `seconds` of frame time. The SMS stand-in answers
+    /// on a real socket, so each round also gives it a moment of real time.
+    bool runUntil(LobbyClient& client, const std::function<bool()>& done, double seconds) {
+        const auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const double end = client.clock.now() + seconds;
+        while (client.clock.now() < end && std::chrono::steady_clock::now() < realDeadline) {
+            if (done())
+                return true;
+            client.frames(1);
+            server.runFor(client.clock.deltaTime());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
+    }
+
+    lobby_testing::TempFolder profile;
+    testing_support::ServerHarness server;
+    tools::SmsStandin standin;
+};
+
+TEST_F(LoginFlow, VersionGateThenNewPhoneThenStoredLoginOnTheNextStart) {
+    {
+        SCOPED_TRACE("an old build stops at the forced update");
+        auto client = start("2");
+        ASSERT_TRUE(runUntil(
+            *client, [&] { return client->shown("ForceUpdate"); }, 10));
+        runUntil(
+            *client, [] { return false; }, 3);
+        EXPECT_FALSE(client->shown("RullPanel"));
+        EXPECT_FALSE(client->shown("mainBox"));
+        EXPECT_EQ(client->login().updateLink, "https://example.com/store");
+    }
+
+    std::string userName;
+    {
+        SCOPED_TRACE("a new phone");
+        auto client = start("3");
+        ASSERT_TRUE(runUntil(
+            *client, [&] { return client->shown("RullPanel"); }, 10));
+        ASSERT_TRUE(client->click("AcceptRule"));
+        ASSERT_TRUE(runUntil(
+            *client, [&] { return client->shown("SendSMSBtn"); }, 3));
+        client->typeInto("phoneNumber", kPhone);
+        ASSERT_TRUE(client->click("SendSMSBtn"));
+        ASSERT_TRUE(runUntil(
+            *client, [&] { return client->shown("code"); }, 10))
+            << "no code form: the SMS did not go out";
+        const auto messages = standin.received();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].recipient, "+989121234567");
+
+        client->typeInto("code", messages[0].code);
+        ASSERT_TRUE(client->click("VerifyCodeLoginBtn"));
+        ASSERT_TRUE(runUntil(
+            *client, [&] { return client->sceneName() == client::kHomeSceneName; }, 10));
+        EXPECT_EQ(client->store->GetInt("login"), 1);
+        EXPECT_EQ(client->store->GetString("phone_number"), kPhone);
+
+        const auto account = server.host->db->FindAccountWithPhone(kPhone);
+        ASSERT_TRUE(account);
+        userName = account->userName.value_or("");
+        ASSERT_FALSE(userName.empty());
+        client->frames(1);
+        EXPECT_EQ(client->textOf("UserName"), userName);
+        EXPECT_EQ(client->connection().id, account->id.value_or("-"));
+        EXPECT_EQ(client->textOf("Coins"), "سکه: " + client->connection().coin);
+        EXPECT_FALSE(client->connection().coin.empty());
+    }
+
+    {
+        SCOPED_TRACE("the next start logs in with the stored values");
+        auto client = start("3");
+        ASSERT_TRUE(runUntil(
+            *client, [&] { return client->sceneName() == client::kHomeSceneName; }, 15));
+        EXPECT_EQ(standin.received().size(), 1u) << "no new SMS for a stored login";
+        client->frames(1);
+        EXPECT_EQ(client->textOf("UserName"), userName);
+    }
+}
+
+}  // namespace
