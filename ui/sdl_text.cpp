@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "ui/utf8.h"
 
 namespace ui {
 
@@ -13,6 +14,42 @@ bool blank(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<TextRun> TextPainter::splitByCoverage(const TextRun& run, int size) {
+    // The Persian fonts carry the Arabic script and a few signs, not brackets and most
+    // ASCII punctuation: those parts of an Arabic run go to the Latin font, shaped in
+    // the run's own direction (so brackets still mirror inside right-to-left text).
+    TTF_Font* persianFont = run.script == Script::Arabic ? font(true, size) : nullptr;
+    if (persianFont == nullptr || font(false, size) == nullptr)
+        return {run};
+    const std::vector<DecodedChar> chars = decodeUtf8(run.text);
+    std::vector<TextRun> pieces;
+    std::size_t begin = 0;
+    auto covered = [&](std::size_t i) {
+        return TTF_GlyphIsProvided32(persianFont, static_cast<Uint32>(chars[i].codePoint)) != 0;
+    };
+    while (begin < chars.size()) {
+        const bool inPersian = covered(begin);
+        std::size_t end = begin + 1;
+        while (end < chars.size() && covered(end) == inPersian)
+            ++end;
+        TextRun piece = run;
+        piece.text = run.text.substr(chars[begin].byteBegin,
+                                     chars[end - 1].byteEnd - chars[begin].byteBegin);
+        piece.byteBegin = run.byteBegin + chars[begin].byteBegin;
+        piece.byteEnd = run.byteBegin + chars[end - 1].byteEnd;
+        piece.charBegin = run.charBegin + begin;
+        piece.charEnd = run.charBegin + end;
+        if (!inPersian)
+            piece.script = Script::Common;
+        pieces.push_back(std::move(piece));
+        begin = end;
+    }
+    // Pieces are in reading order; a right-to-left run reads from its right edge.
+    if (run.direction == TextDirection::RightToLeft)
+        std::reverse(pieces.begin(), pieces.end());
+    return pieces;
+}
 
 TextPainter::TextPainter(FontPaths fonts) : fonts_(std::move(fonts)) {}
 
@@ -71,18 +108,19 @@ PlacedLine TextPainter::place(const LineLayout& line, int size) {
     }
     float x = 0;
     for (std::size_t index : line.visual) {
-        const TextRun& run = line.runs[index];
-        PlacedRun p;
-        p.run = run;
-        p.x = x;
-        if (TTF_Font* f = prepare(run, size, p.persianFont)) {
-            int w = 0;
-            int h = 0;
-            if (TTF_SizeUTF8(f, run.text.c_str(), &w, &h) == 0)
-                p.width = static_cast<float>(w);
+        for (const TextRun& run : splitByCoverage(line.runs[index], size)) {
+            PlacedRun p;
+            p.run = run;
+            p.x = x;
+            if (TTF_Font* f = prepare(run, size, p.persianFont)) {
+                int w = 0;
+                int h = 0;
+                if (TTF_SizeUTF8(f, run.text.c_str(), &w, &h) == 0)
+                    p.width = static_cast<float>(w);
+            }
+            x += p.width;
+            placed.runs.push_back(std::move(p));
         }
-        x += p.width;
-        placed.runs.push_back(std::move(p));
     }
     placed.width = x;
     return placed;

@@ -66,6 +66,9 @@ class TextPainter {
 
   private:
     TTF_Font* font(bool persian, int size);
+    /// An Arabic run cut where the Persian font lacks glyphs, in visual order (leftmost
+    /// first); the uncovered pieces take the Latin font.
+    std::vector<TextRun> splitByCoverage(const TextRun& run, int size);
     /// Sets direction and script on the font for this run.
     TTF_Font* prepare(const TextRun& run, int size, bool& persian);
     SDL_Texture* texture(SDL_Renderer* renderer, const TextRun& run, int size);

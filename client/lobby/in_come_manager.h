@@ -127,7 +127,7 @@ class InComeManager final : public engine::Component, public client::LoginSceneM
   private:
     void wireButtons();
     void countdownStep();
-    /// Fades a widget in from transparent (showing it) or out (it stays shown).
+    /// Makes a widget fully transparent, then fades it in over `seconds`.
     static void fadeIn(ui::Widget& widget, double seconds);
 
     engine::Routine ReadyAfterRule();

@@ -50,7 +50,7 @@ void buildForm(ui::Widget& root, InComeWidgets& w) {
     w.titlepanel =
         &AddLabel(panel, "titlepanel", "", {40, 28, 560, 60}, style::kTitleSize - 4, style::kCream);
     w.phoneNumber = &AddField(panel, "phoneNumber", "شماره تلفن همراه", {120, 112, 400, 64});
-    w.Referral = &AddField(panel, "Referral", "کد معرف (اختیاری)", {120, 196, 400, 64});
+    w.Referral = &AddField(panel, "Referral", "کد معرف، اگر دارید", {120, 196, 400, 64});
     w.code = &AddField(panel, "code", "کد پیامک شده", {120, 112, 400, 64});
     w.code->setContentType(ui::ContentType::Digits);
     w.code->setVisible(false);

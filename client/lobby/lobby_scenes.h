@@ -13,6 +13,7 @@
 
 #include "client/connection/connection.h"
 #include "client/lobby/in_come_manager.h"
+#include "client/lobby/lobby_style.h"
 #include "client/lobby/sound_manager.h"
 #include "engine/engine.h"
 #include "ui/geometry.h"
@@ -25,7 +26,7 @@ struct LobbySettings {
     InComeSettings login;
     /// Plays the clip of every toast ("message"), besides the login's own clips.
     SoundManager sound;
-    ui::Vec2 canvasSize{1280, 720};
+    ui::Vec2 canvasSize = style::kCanvasSize;
 };
 
 /// Registers the builders of "Scenes/0-InCome" and "1-Home" with `engine`.

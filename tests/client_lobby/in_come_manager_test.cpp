@@ -86,6 +86,20 @@ TEST(LoginScene, StartsWithTheFormHiddenAndACountdownThatStopsAtOnce) {
     EXPECT_FALSE(c.connection().ui.musicPlaying);
 }
 
+TEST(LoginScene, ASecondManagerInTheSceneRemovesItself) {
+    LobbyClient c;
+    lobby::InComeManager* first = &c.login();
+    auto& second =
+        c.engine->activeScene().add<lobby::InComeManager>(c.sceneCanvas(), c.settings.login);
+    EXPECT_TRUE(second.destroyed());
+    c.frames(1);
+    EXPECT_EQ(lobby::InComeManager::Instance(), first);
+    int forms = 0;
+    for (const auto& child : c.sceneCanvas().root().children())
+        forms += child->name() == "mainBox" ? 1 : 0;
+    EXPECT_EQ(forms, 1) << "the removed manager built a screen of its own";
+}
+
 TEST(LoginScene, VersionGateBlocksAnOldBuildAndOpensOnlyWebAddresses) {
     const struct {
         const char* gameVersion;

@@ -41,6 +41,7 @@ class LoginFlow : public ::testing::Test {
     std::unique_ptr<LobbyClient> start(const std::string& gameVersion) {
         SceneOptions options;
         options.gameVersion = gameVersion;
+        options.store = client::MyAppStore::myket;  // the store whose update link is "updateLink"
         return std::make_unique<LobbyClient>(options, &server.network,
                                              profile.path() / "prefs.json");
     }
@@ -86,8 +87,10 @@ TEST_F(LoginFlow, VersionGateThenNewPhoneThenStoredLoginOnTheNextStart) {
         ASSERT_TRUE(runUntil(
             *client, [&] { return client->shown("RullPanel"); }, 10));
         ASSERT_TRUE(client->click("AcceptRule"));
+        // The rules panel covers the form until it has slid away.
         ASSERT_TRUE(runUntil(
-            *client, [&] { return client->shown("SendSMSBtn"); }, 3));
+            *client, [&] { return !client->shown("RullPanel"); }, 3));
+        ASSERT_TRUE(client->shown("SendSMSBtn"));
         client->typeInto("phoneNumber", kPhone);
         ASSERT_TRUE(client->click("SendSMSBtn"));
         ASSERT_TRUE(runUntil(

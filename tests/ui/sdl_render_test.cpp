@@ -76,6 +76,19 @@ TEST_F(SdlRenderTest, RunsAreShapedWithHarfBuzzAndPlacedInVisualOrder) {
     EXPECT_LT(joined, isolated);
 }
 
+TEST_F(SdlRenderTest, SignsThePersianFontLacksAreDrawnWithTheLatinFontInPlace) {
+    // The Persian fonts have no brackets: without the fallback they draw as empty boxes.
+    ui::TextPainter& text = renderer->text();
+    const ui::PlacedLine line = text.place(ui::layoutLine("نام (اختیاری)"), 32);
+    std::string visual;
+    for (const auto& run : line.runs) {
+        visual += "[" + run.run.text + (run.persianFont ? "|fa]" : "|latin]");
+        EXPECT_GT(run.width, 0) << run.run.text;
+    }
+    // Right to left: the closing bracket of the reading order stands leftmost.
+    EXPECT_EQ(visual, "[)|latin][اختیاری|fa][(|latin][نام |fa]");
+}
+
 TEST_F(SdlRenderTest, SavesAFrameWithPersianTextAsPng) {
     ui::UiCanvas canvas({800, 300});
     auto& mixed = canvas.root().add<ui::Text>("Mixed", "سکه: 250 coins");
