@@ -10,6 +10,8 @@ namespace {
 // Lines may come from any thread; one lock keeps them whole and guards the captures.
 std::mutex logMutex;
 LogCapture* newestCapture = nullptr;
+ErrorSink errorSink;
+bool inErrorSink = false;  // a sink that logs an error itself must not loop
 
 }  // namespace
 
@@ -22,6 +24,19 @@ void logLine(std::string_view line) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
+}
+
+void logError(std::string_view line) {
+    logLine(line);
+    if (!errorSink || inErrorSink)
+        return;
+    inErrorSink = true;
+    errorSink(line);
+    inErrorSink = false;
+}
+
+void setErrorSink(ErrorSink sink) {
+    errorSink = std::move(sink);
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {

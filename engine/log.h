@@ -5,6 +5,7 @@
 // or a device id to these functions.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,15 @@ namespace engine {
 
 /// Prints one line (a newline is added) and flushes.
 void logLine(std::string_view line);
+
+/// Prints one line of the error level: the same as `logLine`, and the line also goes
+/// to the error sink when one is set (the player client reports them to the server).
+void logError(std::string_view line);
+
+/// Receives every error-level line on the main thread; an empty function removes it.
+/// One sink at a time: setting a new one replaces the old.
+using ErrorSink = std::function<void(std::string_view line)>;
+void setErrorSink(ErrorSink sink);
 
 /// Receives every log line while alive; the lines still reach standard output
 /// unless `quiet` is set. Captures nest: the newest one receives.

@@ -14,9 +14,9 @@ void logFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        logLine(std::string("routine failed: ") + e.what());
+        logError(std::string("routine failed: ") + e.what());
     } catch (...) {
-        logLine("routine failed: unknown exception");
+        logError("routine failed: unknown exception");
     }
 }
 

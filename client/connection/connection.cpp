@@ -46,6 +46,10 @@ void Connection::awake() {
     if (instance_ == nullptr) {
         instance_ = this;
         dontDestroyOnLoad();
+        // Error-level lines go to the server while it wants this account's reports.
+        // There is no stack trace to send: C++ has none without the debugger.
+        engine::setErrorSink(
+            [this](std::string_view line) { HandleErrorLogLine(std::string(line), ""); });
     }
 }
 
@@ -62,8 +66,10 @@ void Connection::start() {
 void Connection::onDestroy() {
     driver_.reset();
     handleCreated_ = false;
-    if (instance_ == this)
+    if (instance_ == this) {
         instance_ = nullptr;
+        engine::setErrorSink({});
+    }
 }
 
 LoginSceneManager* Connection::loginSceneFoundAtStart() const {

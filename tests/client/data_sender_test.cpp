@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
+
 #include "protocol/fixed_string.h"
 #include "tests/client/client_test_support.h"
 
@@ -141,6 +143,16 @@ TEST_F(Senders, ErrorLinesAreReportedOnlyWhileTheServerAsksForThem) {
     f.connection->HandleErrorLogLine("boom", "trace");
     ASSERT_EQ(f.sentMessages().size(), 1u);
     EXPECT_EQ(f.sentMessages()[0].data, "12345678,boom,trace");
+}
+
+TEST_F(Senders, AnErrorLevelLogLineBecomesAReportWhileTheServerAsksForThem) {
+    engine::LogCapture quiet;
+    f.connection->ReportBugStatus = true;
+    engine::logLine("an ordinary line");
+    engine::logError("a failed step");
+    ASSERT_EQ(f.sentMessages().size(), 1u);
+    EXPECT_EQ(f.sentMessages()[0].oprator, 60);
+    EXPECT_EQ(f.sentMessages()[0].data, "12345678,a failed step,");
 }
 
 TEST_F(Senders, TheConnectionsOwnRequests) {
