@@ -1,9 +1,8 @@
 #include "client/lobby/client_settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "protocol/settings_file.h"
 
 namespace lobby {
 
@@ -44,14 +43,10 @@ std::optional<ClientSettings> ParseClientSettings(const std::string& jsonText, s
 }
 
 std::optional<ClientSettings> LoadClientSettings(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the settings file " + path;
+    const auto text = protocol::settings::ReadFile(path, error);
+    if (!text)
         return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto settings = ParseClientSettings(text.str(), error);
+    auto settings = ParseClientSettings(*text, error);
     if (!settings)
         error = path + ": " + error;
     return settings;
