@@ -30,8 +30,7 @@ class DataSenderToClient : public engine::Component {
     /// `handler` byte) 0.5, 1.0 and 1.5 s after the start, then the return check one
     /// frame later. Part 1 is read at the start, parts 2 and 3 when they are sent. It
     /// ends early when the connection closes or a record it needs is missing.
-    engine::Routine SendFullLoginDataForClient(std::string accountId,
-                                               NetworkConnection connection);
+    engine::Routine SendFullLoginDataForClient(std::string accountId, NetworkConnection connection);
     /// The end of the push: the account leaves the friend rooms it sits in (an owner
     /// ends his room), is marked as having left every running match in which it is
     /// out, and gets one reconnection sequence per running match in which it plays.

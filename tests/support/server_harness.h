@@ -57,7 +57,7 @@ class ServerHarness {
     std::unique_ptr<engine::Engine> engine;
     server::ServerCode* host = nullptr;
 
-private:
+  private:
     std::string dataDir_;
 };
 

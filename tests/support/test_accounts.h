@@ -11,7 +11,7 @@ namespace testing_support {
 
 struct TestAccount {
     std::string id;
-    int internalId = -1;  // -1 = offline
+    int internalId = -1;                  // -1 = offline
     std::optional<std::string> userName;  // none: "player" + id
     int activeBanner = 0;
     int cup = 0;

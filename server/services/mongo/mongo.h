@@ -30,15 +30,15 @@
 #include "protocol/server_data.h"
 #include "server/core/network_connection.h"
 #include "server/services/models/records.h"
-#include "server/services/sms/sms_guard.h"
 #include "server/services/mongo/shop_cache.h"
+#include "server/services/sms/sms_guard.h"
 #include "server/services/store/document_store.h"
 #include "server/services/store/typed_collection.h"
 
 namespace server {
 class ServerCode;
 struct InRoomUserData;
-}
+}  // namespace server
 
 class Mongo : public engine::Component {
   public:
@@ -129,8 +129,7 @@ class Mongo : public engine::Component {
         const server::NetworkConnection& connection);
     /// Code 6: the account with exactly this user name, its login recorded, or a new
     /// account with the name sign-up values.
-    Model_UserAccount CheckAndLoginAccount(const std::string& deviceId,
-                                           const std::string& userName,
+    Model_UserAccount CheckAndLoginAccount(const std::string& deviceId, const std::string& userName,
                                            const server::NetworkConnection& connection);
     /// Code 5: whether one account holds both this phone and this device id.
     bool CheckLoginAccount(const std::string& deviceId, const std::string& phone);

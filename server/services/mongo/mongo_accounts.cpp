@@ -1,8 +1,8 @@
 // Account finders and the online marks.
 #include "engine/log.h"
+#include "protocol/my_extensions.h"
 #include "server/services/mongo/hot_queries.h"
 #include "server/services/mongo/mongo.h"
-#include "protocol/my_extensions.h"
 
 std::optional<Model_UserAccount> Mongo::FindAccountWithId(const std::string& userId) {
     return userAccounts.findOne(hot_queries::ById(userId));

@@ -1,8 +1,8 @@
 // Maintenance passes over the stored accounts. The live server never runs them; an
 // operator may, on a stopped server.
+#include "protocol/my_extensions.h"
 #include "server/services/mongo/hot_queries.h"
 #include "server/services/mongo/mongo.h"
-#include "protocol/my_extensions.h"
 
 void Mongo::updateNumber() {
     // Unconverted accounts with a phone that is neither absent nor "" (a text above "").

@@ -13,7 +13,7 @@ struct RefusalCase {
     int roomType;  // seeded: 0 fee 200, 1 fee 5000 VIP only, 2 fee 1000
     int coins;
     int activeVip;
-    const char* reply;  // "room" = seated in a room
+    const char* reply;              // "room" = seated in a room
     const char* dateVip = nullptr;  // none: far ahead while VIP
 };
 
@@ -35,7 +35,8 @@ TEST_F(Matchmaking, RefusesInOrderClosedThenVipThenCoinsAndSeatsAnEqualBalance) 
         spec.id = std::to_string(20000000 + next++);
         spec.coins = c.coins;
         spec.activeVip = c.activeVip;
-        if (c.dateVip) spec.dateVip = c.dateVip;
+        if (c.dateVip)
+            spec.dateVip = c.dateVip;
         Player p = online(spec);
         request(p, NetMsg_Main::clientStartMatchMaking, p.id + "," + std::to_string(c.roomType));
         const auto replies = p.withCode(codeOf(NetMsg_Main::sendtRoomID));

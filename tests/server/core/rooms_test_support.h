@@ -14,8 +14,8 @@
 #include "server/core/rooms/server_room_manager.h"
 #include "server/services/mongo/mongo.h"
 #include "tests/support/inbox.h"
-#include "tests/support/test_accounts.h"
 #include "tests/support/server_harness.h"
+#include "tests/support/test_accounts.h"
 
 namespace rooms_test {
 
