@@ -21,9 +21,9 @@ bool ensureEnetInitialized() {
 
 namespace enet_detail {
 
-void applyConnectionSettings(ENetPeer* peer) {
+void applyConnectionSettings(ENetPeer* peer, std::uint32_t disconnectTimeoutMs) {
     enet_peer_ping_interval(peer, kHeartbeatMs);
-    enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, kDisconnectTimeoutMs, kDisconnectTimeoutMs);
+    enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, disconnectTimeoutMs, disconnectTimeoutMs);
 }
 
 ENetPacket* makePacket(Channel channel, std::span<const std::uint8_t> payload) {

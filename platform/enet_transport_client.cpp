@@ -68,7 +68,8 @@ void EnetClientTransport::update(int waitMs) {
             case ENET_EVENT_TYPE_CONNECT:
                 if (event.peer == peer_) {
                     connected_ = true;
-                    enet_detail::applyConnectionSettings(peer_);
+                    enet_detail::applyConnectionSettings(peer_,
+                                                         enet_detail::kClientDisconnectTimeoutMs);
                     NetworkEvent connect;
                     connect.type = NetworkEvent::Type::Connect;
                     events_.push_back(std::move(connect));

@@ -29,11 +29,14 @@ inline constexpr std::size_t kChannelCount = 2;
 //    60 x 1000 ms ends the attempt with a Disconnect event.
 inline constexpr std::uint32_t kHeartbeatMs = 500;
 inline constexpr std::uint32_t kDisconnectTimeoutMs = 30000;
+/// The player client and the console give up on a silent server much sooner, so that
+/// their waiting overlay and reconnect start within seconds of a lost link.
+inline constexpr std::uint32_t kClientDisconnectTimeoutMs = 4000;
 inline constexpr std::uint32_t kConnectAttemptMs = 1000;
 inline constexpr std::uint32_t kConnectAttempts = 60;
 
-/// Applies the heartbeat and disconnect time-out to an open connection.
-void applyConnectionSettings(ENetPeer* peer);
+/// Applies the heartbeat and a disconnect time-out to an open connection.
+void applyConnectionSettings(ENetPeer* peer, std::uint32_t disconnectTimeoutMs);
 
 inline enet_uint8 channelIndex(Channel channel) {
     return static_cast<enet_uint8>(channel);

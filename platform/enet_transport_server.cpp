@@ -91,7 +91,7 @@ void EnetServerTransport::update() {
             case ENET_EVENT_TYPE_CONNECT: {
                 const ConnectionId id = nextId_++;
                 storeId(event.peer, id);
-                enet_detail::applyConnectionSettings(event.peer);
+                enet_detail::applyConnectionSettings(event.peer, enet_detail::kDisconnectTimeoutMs);
                 capWindow(event.peer);
                 peers_[id].peer = event.peer;
                 pendingAccept_.push_back(id);

@@ -1,6 +1,8 @@
 // Life cycle, the per-frame pump, the server clock and the connect-time requests.
 #include "client/connection/connection.h"
 
+#include <limits>
+
 #include "client/connection/scene_managers.h"
 #include "client/connection/scene_registry.h"
 #include "client/connection/text_fields.h"
@@ -96,6 +98,9 @@ void Connection::InitializeClient() {
     }
     serverEndPoint = *endpoint;
     handleCreated_ = driver_->connect(endpoint->address, endpoint->port);
+    if (!handleCreated_)
+        engine::logLine("cannot connect to " + endpoint->address +
+                        " (the transport speaks IPv4 only)");
 }
 
 void Connection::update() {
@@ -172,7 +177,9 @@ void Connection::resendStoredLoginAfterReconnect() {
 void Connection::HandleServerTimeUnix() {
     if (serverUnixTime != "0") {
         // Read wide: Unix seconds pass the 32-bit range in 2038.
-        if (const auto seconds = ParseInt64(serverUnixTime))
+        // A hostile or broken reply at the top of the range must not overflow.
+        if (const auto seconds = ParseInt64(serverUnixTime);
+            seconds && *seconds < std::numeric_limits<std::int64_t>::max())
             serverUnixTime = std::to_string(*seconds + 1);
     } else {
         GetServerTimeUnix();

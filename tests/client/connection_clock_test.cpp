@@ -46,6 +46,14 @@ TEST(ServerClock, OnceKnownCountsOnAndAsksAtEveryTwentiethCounterValue) {
     EXPECT_EQ(f.connection->serverUnixTime, "1700000230");
 }
 
+TEST(ServerClock, AReplyAtTheTopOfTheRangeStopsCountingInsteadOfOverflowing) {
+    ClientFixture f(1.0);
+    f.connectAndClear();
+    f.dispatch(20, "9223372036854775807");
+    f.frames(2);
+    EXPECT_EQ(f.connection->serverUnixTime, "9223372036854775807");
+}
+
 TEST(ServerClock, CounterWrapsFrom218ToZero) {
     ClientFixture f(1.0);
     f.connectAndClear();
