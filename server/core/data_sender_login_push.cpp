@@ -29,9 +29,14 @@ engine::Routine DataSenderToClient::SendFullLoginDataForClient(std::string accou
                                                                NetworkConnection connection) {
     if (server == nullptr || db == nullptr)
         co_return;
-    // Each step goes on only while the asker is still connected: a closed connection
-    // needs no account and must not be walked back into its rooms.
-    const auto stillOpen = [this, connection] { return server->SessionOf(connection) != nullptr; };
+    // Each step goes on only while the asker is still connected and still speaks for
+    // this account: a closed connection needs no account and must not be walked back
+    // into its rooms, and one that logged into another account must not get this one's.
+    // (The console's account lookup pushes to a connection bound to no account.)
+    const auto stillOpen = [this, connection, accountId] {
+        const ConnectionSession* session = server->SessionOf(connection);
+        return session != nullptr && (!session->userId || *session->userId == accountId);
+    };
 
     const std::optional<Model_UserAccount> account = db->FindAccountWithId(accountId);
     if (!account)

@@ -11,6 +11,14 @@ void ServerCode::completeLogin(const std::string& accountId, const NetworkConnec
     ConnectionSession* session = SessionOf(connection);
     if (session == nullptr || accountId.empty())
         return;
+    // A second login on one connection: the account it spoke for is no longer online
+    // here, so nothing meant for that account reaches the new one.
+    if (session->userId && *session->userId != accountId && db != nullptr) {
+        if (auto previous = db->FindAccountWithId(*session->userId);
+            previous && previous->internalId == connection.InternalIdForRecord()) {
+            db->DisconnectUser(*previous);
+        }
+    }
     // From here on the dispatcher lets this connection speak for this account only.
     session->userId = accountId;
     if (dataSenderToClient != nullptr)
@@ -28,12 +36,15 @@ void ServerCode::F_clientWantEvaluationLoginData(const std::string& data,
     // anyone who knows a phone in, so it never matches.
     const std::string& deviceId = fields[0];
     const std::string phone = MyExtensions::PersianToEnglish(fields[1]);
-    if (deviceId.empty() || !db->CheckLoginAccount(deviceId, phone)) {
+    // The account opened is the one that holds the credential: where two accounts share
+    // a phone, the first by phone alone could be another person's.
+    const auto account =
+        deviceId.empty() ? std::nullopt : db->FindAccountWithPhoneAndDevice(deviceId, phone);
+    if (!account) {
         dataSenderToClient->LoginFailedEvaluationAgain(connection);
         return;
     }
-    const auto account = db->GetLoginDataWithPhoneNumber(phone);
-    if (!account || !account->id)
+    if (!account->id)
         return;
     db->setNewLoginUserData(*account->id, connection.InternalIdForRecord(), deviceId);
     completeLogin(*account->id, connection);

@@ -5,7 +5,7 @@
 
 namespace server {
 
-void ServerRoomManager::DestroyRoomWithAllDatas(const RoomPtr& room) {
+void ServerRoomManager::DestroyRoomWithAllDatas(RoomPtr room) {
     // Copies: the checks may reach into the registry.
     const std::vector<InRoomUserData> seats = room->inRoomUserDatas;
     if (referralPrizes != nullptr) {

@@ -14,6 +14,9 @@ constexpr int kWasNotReady = 1;  // the match did not start because of him; he p
 }  // namespace
 
 void ServerRoomManager::cancelStalledDealtRoom(RoomData& room) {
+    // Closing first: the fees below are taken once, even when a later step of this
+    // cancel fails and the tick comes back to the room.
+    room.inGame = RoomPhase::roomClosing;
     if (matchRules != nullptr)
         matchRules->gamePartyDistroyDatabse(room);
     for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i) {
@@ -23,7 +26,6 @@ void ServerRoomManager::cancelStalledDealtRoom(RoomData& room) {
         else
             playcoinUserOffline(room, seatId);
     }
-    room.inGame = RoomPhase::roomClosing;
 }
 
 void ServerRoomManager::alertPartyRemove(const std::string& userID, int typeUser,

@@ -109,7 +109,8 @@ class ServerRoomManager : public engine::Component {
     /// Code 75 to every online seat, the owner included; the room closes.
     void AlertToOwnerAndClientsRoomDeletedForTime(RoomData& room);
     /// Referral checks of the humans, bots freed, the room and its pending actions removed.
-    void DestroyRoomWithAllDatas(const RoomPtr& room);
+    /// Takes its own reference: a caller may pass an element of `rooms`, which this erases.
+    void DestroyRoomWithAllDatas(RoomPtr room);
     /// Removes the room at this position of `rooms` (its memory goes with the last holder).
     void RoomRemoved(std::size_t index);
 

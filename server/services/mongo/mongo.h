@@ -133,6 +133,10 @@ class Mongo : public engine::Component {
                                            const server::NetworkConnection& connection);
     /// Code 5: whether one account holds both this phone and this device id.
     bool CheckLoginAccount(const std::string& deviceId, const std::string& phone);
+    /// The first account holding both this phone (Persian digits converted) and this
+    /// device id: the one a stored login opens.
+    std::optional<Model_UserAccount> FindAccountWithPhoneAndDevice(const std::string& deviceId,
+                                                                   const std::string& phone);
     /// A login: statistics (last login now, one more login), then the account (online
     /// on `internalId`, device id of this login).
     void setNewLoginUserData(const std::string& userId, int internalId,

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "protocol/my_extensions.h"
 #include "server/core/server_code.h"
+#include "server/services/mongo/device_credential.h"
 #include "server/services/mongo/hot_queries.h"
 #include "server/services/mongo/mongo.h"
 
@@ -45,15 +46,24 @@ void Mongo::setNewLoginUserData(const std::string& userId, int internalId,
     }
     if (auto account = FindAccountWithId(userId)) {
         account->internalId = internalId;
-        account->deviceId = deviceId;
+        account->deviceId = DeviceCredentialDigest(deviceId);
         userAccounts.replaceOne(hot_queries::ById(userId), *account);
     }
 }
 
 bool Mongo::CheckLoginAccount(const std::string& deviceId, const std::string& phone) {
+    return FindAccountWithPhoneAndDevice(deviceId, phone).has_value();
+}
+
+std::optional<Model_UserAccount> Mongo::FindAccountWithPhoneAndDevice(const std::string& deviceId,
+                                                                      const std::string& phone) {
     const std::string converted = MyExtensions::PersianToEnglish(phone);
-    return userAccounts.findOne(hot_queries::AccountByPhoneAndDevice(converted, deviceId))
-        .has_value();
+    if (auto account = userAccounts.findOne(
+            hot_queries::AccountByPhoneAndDevice(converted, DeviceCredentialDigest(deviceId))))
+        return account;
+    // Accounts whose last login predates the digest still hold the id itself; their
+    // next login stores the digest in its place.
+    return userAccounts.findOne(hot_queries::AccountByPhoneAndDevice(converted, deviceId));
 }
 
 std::optional<Model_UserAccount> Mongo::CheckAndLoginAccountWithPhoneNumber(
@@ -77,7 +87,7 @@ std::optional<Model_UserAccount> Mongo::CheckAndLoginAccountWithPhoneNumber(
 
     Model_UserAccount account;
     account.id = id;
-    account.deviceId = deviceId;
+    account.deviceId = DeviceCredentialDigest(deviceId);
     account.userName = "بازیکن_" + nowText;
     account.phoneNumber = phone;
     account.activeBanner = avatar;
@@ -132,7 +142,7 @@ Model_UserAccount Mongo::CheckAndLoginAccount(const std::string& deviceId,
 
     Model_UserAccount account;
     account.id = id;
-    account.deviceId = deviceId;
+    account.deviceId = DeviceCredentialDigest(deviceId);
     account.userName = userName;
     account.activeBanner = avatar;
     account.internalId = connection.InternalIdForRecord();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "server/services/mongo/device_credential.h"
 #include "tests/server/core/login_test_support.h"
+#include "tests/support/test_accounts.h"
 
 namespace login_test {
 namespace {
@@ -55,7 +57,8 @@ TEST_F(LoginEntries, APhoneSignUpGetsTheStartingValues) {
         ASSERT_TRUE(account) << c.extra;
         const std::string id = account->id.value_or("");
         EXPECT_EQ(id.size(), 8u);
-        EXPECT_EQ(account->deviceId, kDevice);
+        // The credential is kept only as its digest.
+        EXPECT_EQ(account->deviceId, DeviceCredentialDigest(kDevice));
         EXPECT_EQ(account->userName, "بازیکن_" + std::to_string(now));
         EXPECT_GE(account->activeBanner, 31);
         EXPECT_LE(account->activeBanner, 35);
@@ -138,7 +141,7 @@ TEST_F(LoginEntries, ALoginOfAKnownPhoneKeepsTheAccountAndCountsTheLogin) {
     EXPECT_EQ(db().userAccounts.count(), 1);
     const auto account = db().FindAccountWithId(id);
     EXPECT_EQ(account->internalId, second.connection().InternalIdForRecord());
-    EXPECT_EQ(account->deviceId, "another-device");
+    EXPECT_EQ(account->deviceId, DeviceCredentialDigest("another-device"));
     EXPECT_EQ(db().FindStatisticsWithId(id)->totalLoginCount, 2);
     EXPECT_EQ(second.withCode(code(NetMsg_Main::sendUserDetailsAcc)).size(), 3u);
 }
@@ -184,6 +187,62 @@ TEST_F(LoginEntries, TheStoredLoginNeedsTheDeviceIdOfThePhone) {
             EXPECT_FALSE(server.host->SessionOf(client.connection())->userId) << c.data;
         }
     }
+}
+
+TEST_F(LoginEntries, TheStoredLoginOpensTheAccountThatHoldsTheDeviceIdEvenWhenAPhoneIsShared) {
+    // An older duplicate holds the same phone with another device id and comes first.
+    testing_support::TestAccount older;
+    older.id = "44444444";
+    older.coin = 1;
+    testing_support::InsertAccount(db(), older);
+    Model_UserAccount olderAccount = *db().FindAccountWithId("44444444");
+    olderAccount.phoneNumber = kPhone;
+    olderAccount.deviceId = "someone-elses-device";
+    db().userAccounts.saveById(olderAccount);
+    testing_support::TestAccount mine;
+    mine.id = "66666666";
+    testing_support::InsertAccount(db(), mine);
+    Model_UserAccount mineAccount = *db().FindAccountWithId("66666666");
+    mineAccount.phoneNumber = kPhone;
+    mineAccount.deviceId = kDevice;
+    db().userAccounts.saveById(mineAccount);
+
+    Client client = connect();
+    request(client, NetMsg_Main::clientWantEvaluationLoginData,
+            std::string(kDevice) + "," + kPhone);
+    server.runFor(1.6);
+    const auto parts = client.withCode(code(NetMsg_Main::sendUserDetailsAcc));
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].data->substr(0, 9), "66666666,");
+    EXPECT_EQ(server.host->SessionOf(client.connection())->userId, "66666666");
+    EXPECT_EQ(db().FindAccountWithId("44444444")->internalId, -1);
+    // It held the id itself, from before the digest: this login put the digest in its place.
+    EXPECT_EQ(db().FindAccountWithId("66666666")->deviceId, DeviceCredentialDigest(kDevice));
+}
+
+TEST_F(LoginEntries, ASecondLoginOnOneConnectionLeavesNothingOfTheFirstAccount) {
+    Client first = connect();
+    const std::string a = loginByPhone(first, kPhone, kDevice);
+    Client other = connect();
+    const std::string b = loginByPhone(other, "09127654321", "device-b-0123456789abcdef");
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+
+    Client shared = connect();
+    request(shared, NetMsg_Main::clientWantEvaluationLoginData,
+            std::string(kDevice) + "," + kPhone);
+    request(shared, NetMsg_Main::clientWantEvaluationLoginData,
+            std::string("device-b-0123456789abcdef,09127654321"));
+    server.runFor(1.6);
+    for (const auto& part : shared.withCode(code(NetMsg_Main::sendUserDetailsAcc))) {
+        if (part.handler == 1) {
+            EXPECT_EQ(part.data->substr(0, 9), b + ",");
+        }
+    }
+    EXPECT_EQ(shared.withCode(code(NetMsg_Main::sendUserDetailsAcc)).size(), 3u)
+        << "only the second account's three parts";
+    EXPECT_EQ(db().FindAccountWithId(a)->internalId, -1);
+    EXPECT_EQ(db().FindAccountWithId(b)->internalId, shared.connection().InternalIdForRecord());
 }
 
 TEST_F(LoginEntries, TheLoginByNameIsRefusedUnlessTheSettingTurnsItOn) {

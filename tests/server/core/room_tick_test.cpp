@@ -156,6 +156,26 @@ TEST_F(RoomTick, AStalledDealtRoomIsCancelledAtTick36AndOnlyTheAbsentPay) {
     EXPECT_EQ(referrals.users.size(), 5u) << "every human seat of a destroyed room";
 }
 
+TEST_F(RoomTick, AFailingNoticeInTheCancelNeverChargesTheAbsentTwice) {
+    linkAll();
+    Player absent = online("83000001");
+    offline("83000002");
+    // The second absent seat's account cannot be read: its notice fails mid-cancel.
+    db().documentStore().replaceOne(store::Collection::UserAccount,
+                                    store::Filter().eq("_id", "83000002"),
+                                    store::Document{{"_id", "83000002"}, {"internalId", "x"}});
+    auto seats = fiveSeats("8400000");
+    seats[0] = Seat(absent.id, false);
+    seats[1] = Seat("83000002", false);
+    const RoomPtr room = makeRoom(seats, RoomPhase::roomFilling);
+    ticks(1);
+    ASSERT_EQ(room->inGame, RoomPhase::roomDealt);
+    ticks(36 + 5);
+    EXPECT_EQ(room->inGame, RoomPhase::roomClosing);
+    EXPECT_EQ(balance(absent.id), 800) << "one fee, not one per tick";
+    EXPECT_EQ(balance("83000002"), 800);
+}
+
 TEST_F(RoomTick, TheRoomBehindADestroyedOneIsVisitedInTheSameTick) {
     const RoomPtr first = makeRoom({Seat("1")}, RoomPhase::roomFilling);
     const RoomPtr closing = makeRoom({Seat("2")}, RoomPhase::roomClosing);

@@ -1,6 +1,8 @@
 // How records become documents and back: names, ids, defaults and range checks.
 #include <gtest/gtest.h>
 
+#include "server/services/mongo/device_credential.h"
+
 #include <nlohmann/json.hpp>
 
 #include "server/services/models/records.h"
@@ -155,3 +157,11 @@ TEST(RecordMapping, ElementsOfTheWrongKindAreRefused) {
 }
 
 }  // namespace
+
+TEST(DeviceCredential, TheDigestIsSha256InHexAndNeverTheIdItself) {
+    // Known answer: SHA-256 of "abc".
+    EXPECT_EQ(DeviceCredentialDigest("abc"),
+              "sha256:ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_NE(DeviceCredentialDigest("d3b07384d113edec49eaa6238ad5ff00"),
+              DeviceCredentialDigest("d3b07384d113edec49eaa6238ad5ff01"));
+}
