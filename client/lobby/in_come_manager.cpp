@@ -115,9 +115,18 @@ void InComeManager::update() {
     Connection* connection = Connection::Instance();
     if (connection != nullptr && connection->counterServerTimer > 20 &&
         !connection->connectedToServer) {
-        connection->Waiting(false);
+        hideWaitingOverlays(connection);
         show(w_.ConnectionErrorBox, true);
     }
+}
+
+void InComeManager::hideWaitingOverlays(Connection* connection) {
+    if (connection != nullptr)
+        connection->Waiting(false);
+    // A reloaded login scene brings its own copy of the connection, whose overlay is
+    // drawn above the scene: left up, it would cover the error box and take its presses.
+    if (auto* own = engine().activeScene().find<Connection>(); own != nullptr && own != connection)
+        own->Waiting(false);
 }
 
 void InComeManager::countdownStep() {
@@ -338,8 +347,7 @@ void InComeManager::DoForcedUpdate() {
 
 void InComeManager::trtyAgain() {
     Connection* connection = Connection::Instance();
-    if (connection != nullptr)
-        connection->Waiting(false);
+    hideWaitingOverlays(connection);
     show(w_.ConnectionErrorBox, false);
     if (connection != nullptr)
         connection->counterServerTimer = 0;

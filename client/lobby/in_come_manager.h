@@ -127,6 +127,8 @@ class InComeManager final : public engine::Component, public client::LoginSceneM
   private:
     void wireButtons();
     void countdownStep();
+    /// Hides the waiting overlay of the registered connection and of this scene's own copy.
+    void hideWaitingOverlays(client::Connection* connection);
     /// Makes a widget fully transparent, then fades it in over `seconds`.
     static void fadeIn(ui::Widget& widget, double seconds);
 

@@ -413,4 +413,21 @@ TEST(LoginScene, WithoutAConnectionTheErrorBoxOffersToTryAgain) {
     EXPECT_TRUE(c.shown("RullPanel"));
 }
 
+TEST(LoginScene, AfterTryingAgainWithTheServerStillDownTheErrorBoxCanBePressedAgain) {
+    LobbyClient c;
+    c.server->silent = true;
+    c.runFor(23);
+    ASSERT_TRUE(c.shown("ConnectionErrorBox"));
+    ASSERT_TRUE(c.click("trtyAgain"));
+    c.frames(1);
+    auto* second = c.engine->activeScene().find<client::Connection>();
+    ASSERT_NE(second, nullptr);
+    c.runFor(23);
+    ASSERT_TRUE(c.shown("ConnectionErrorBox"));
+    // No waiting overlay of either connection may lie over the box and take its press.
+    EXPECT_FALSE(c.connection().ui.waitingVisible);
+    EXPECT_FALSE(second->ui.waitingVisible);
+    EXPECT_TRUE(c.click("trtyAgain"));
+}
+
 }  // namespace
