@@ -76,6 +76,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(db));
     store->execute("PRAGMA journal_mode=WAL");
+    if (store->journalMode() != "wal")
+        throw StoreError("the store at " + file.string() + " cannot use write-ahead logging");
     store->execute("PRAGMA synchronous=NORMAL");
     store->runInTransaction([&] {
         for (Collection collection : kAllCollections) {
@@ -234,14 +236,39 @@ void SqliteStore::ensureIndex(Collection collection, const IndexSpec& index) {
 void SqliteStore::runInTransaction(const std::function<void()>& work) {
     // Savepoints nest; the outermost one is the transaction itself.
     execute("SAVEPOINT work");
+    ++depth_;
     try {
         work();
     } catch (...) {
-        execute("ROLLBACK TO work");
-        execute("RELEASE work");
+        undoSavepoint();
         throw;
     }
-    execute("RELEASE work");
+    try {
+        execute("RELEASE work");
+        --depth_;
+    } catch (...) {
+        // A commit that fails (a full disk, an I/O error) must not leave the transaction
+        // open: every later write would nest in it, look done, and be lost with it.
+        undoSavepoint();
+        throw;
+    }
+}
+
+void SqliteStore::undoSavepoint() noexcept {
+    --depth_;
+    // SQLite may already have rolled the whole transaction back by itself (a full disk,
+    // an I/O error): then no savepoint is left to undo, and trying would only hide the
+    // first error behind "no such savepoint".
+    if (sqlite3_get_autocommit(db_) != 0)
+        return;
+    sqlite3_exec(db_, "ROLLBACK TO work", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "RELEASE work", nullptr, nullptr, nullptr);
+    if (depth_ == 0 && sqlite3_get_autocommit(db_) == 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteStore::setPageLimit(long long pages) {
+    execute("PRAGMA max_page_count=" + std::to_string(pages));
 }
 
 std::vector<std::string> SqliteStore::explain(const sqlite::Statement& statement) {

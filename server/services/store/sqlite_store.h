@@ -53,6 +53,8 @@ class SqliteStore final : public DocumentStore {
     std::string journalMode();
     /// 1 (NORMAL) once open.
     int synchronousLevel();
+    /// Caps the file at this many pages, as a full disk would (tests of failing writes).
+    void setPageLimit(long long pages);
 
   private:
     explicit SqliteStore(sqlite3* db) : db_(db) {}
@@ -62,6 +64,8 @@ class SqliteStore final : public DocumentStore {
     using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     void execute(const std::string& sql);
+    /// Undoes the innermost open savepoint after a failure, whatever SQLite already undid.
+    void undoSavepoint() noexcept;
     /// A cached prepared statement for `sql`, reset and with its parameters bound.
     sqlite3_stmt* prepare(const sqlite::Statement& statement);
     std::vector<std::string> explain(const sqlite::Statement& statement);
@@ -69,6 +73,7 @@ class SqliteStore final : public DocumentStore {
     [[noreturn]] void fail(const std::string& what);
 
     sqlite3* db_;
+    int depth_ = 0;  // open savepoints of runInTransaction
     std::unordered_map<std::string, PreparedStatement> statements_;
 };
 

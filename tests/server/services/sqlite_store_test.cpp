@@ -123,6 +123,33 @@ TEST_F(SqliteStoreTest, ACaughtInnerFailureUndoesOnlyTheInnerWrites) {
     EXPECT_EQ(all[0].at("t"), "outer");
 }
 
+TEST_F(SqliteStoreTest, AFullDiskFailsItsTransactionWholeAndLaterOnesStillReachTheFile) {
+    {
+        auto store = SqliteStore::open(file());
+        store->insertOne(Collection::Financials, {{"_id", "1"}, {"coin", 10}});
+        store->setPageLimit(1);  // nothing more fits
+        const std::string big(64 * 1024, 'x');
+        EXPECT_THROW(store->runInTransaction([&] {
+            store->insertOne(Collection::UserBlance, {{"userID", "1"}, {"pad", big}});
+            store->saveById(Collection::Financials, {{"_id", "1"}, {"coin", 20}});
+        }),
+                     StoreError);
+        EXPECT_EQ(store->count(Collection::UserBlance, {}), 0);
+        EXPECT_EQ(store->findOne(Collection::Financials, {})->at("coin"), 10);
+
+        // The disk has room again: the next transaction must commit for real, not nest
+        // inside a transaction the failure left open.
+        store->setPageLimit(1'000'000);
+        store->runInTransaction([&] {
+            store->insertOne(Collection::UserBlance, {{"userID", "1"}});
+            store->saveById(Collection::Financials, {{"_id", "1"}, {"coin", 30}});
+        });
+    }
+    auto reopened = SqliteStore::open(file());
+    EXPECT_EQ(reopened->count(Collection::UserBlance, {}), 1);
+    EXPECT_EQ(reopened->findOne(Collection::Financials, {})->at("coin"), 30);
+}
+
 TEST_F(SqliteStoreTest, ABrokenStoredDocumentIsAStoreError) {
     {
         auto store = SqliteStore::open(file());
