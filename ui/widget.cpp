@@ -171,8 +171,15 @@ void Widget::pointerUp(Vec2 point) {
 }
 
 Tween& Widget::startTween(std::unique_ptr<Tween> tween) {
-    std::erase_if(
-        tweens_, [&](const std::unique_ptr<Tween>& t) { return t->channel() == tween->channel(); });
+    std::erase_if(tweens_, [&](const std::unique_ptr<Tween>& t) {
+        if (t->channel() != tween->channel())
+            return false;
+        // A shake cut short puts the widget back where it rests; otherwise the next
+        // tween would take the mid-swing position for its start (and a shake, for home).
+        if (t->kind_ == Tween::Kind::Shake && t->started_)
+            t->write(*this, t->start_);
+        return true;
+    });
     tweens_.push_back(std::move(tween));
     return *tweens_.back();
 }

@@ -84,6 +84,19 @@ TEST_F(TweenTest, ShakeReturnsToWhereItStarted) {
     EXPECT_EQ(w.position(), (Vec2{30, 40}));
 }
 
+TEST_F(TweenTest, AShakeStartedDuringAShakeStillEndsWhereTheWidgetRests) {
+    auto& w = root().add<ui::Widget>("Button");
+    w.setPosition({30, 40});
+    w.shakePosition({10, 0}, 0.5);
+    clock.setStep(0.03);  // off the swing's zero crossings
+    frames(1);
+    ASSERT_NE(w.position(), (Vec2{30, 40}));
+    w.shakePosition({10, 0}, 0.5);
+    clock.setStep(kStep);
+    frames(20);
+    EXPECT_EQ(w.position(), (Vec2{30, 40}));
+}
+
 TEST_F(TweenTest, TweensOfInactiveWidgetsWaitAndDestroyedWidgetsDropThem) {
     auto& paused = root().add<ui::Widget>("Paused");
     paused.tweenAlpha(0, 0.5);
