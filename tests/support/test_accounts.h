@@ -13,6 +13,8 @@ struct TestAccount {
     std::string id;
     int internalId = -1;                  // -1 = offline
     std::optional<std::string> userName;  // none: "player" + id
+    std::optional<std::string> phoneNumber;
+    std::optional<std::string> deviceId;  // as stored: the digest, for a stored login
     int activeBanner = 0;
     int cup = 0;
     int xp = 0;
@@ -32,6 +34,8 @@ inline void InsertAccount(Mongo& db, const TestAccount& a) {
     account.id = a.id;
     account.internalId = a.internalId;
     account.userName = a.userName ? *a.userName : "player" + a.id;
+    account.phoneNumber = a.phoneNumber;
+    account.deviceId = a.deviceId;
     account.activeBanner = a.activeBanner;
     account.cup = a.cup;
     account.xp = a.xp;

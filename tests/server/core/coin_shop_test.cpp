@@ -3,6 +3,8 @@
 // (49), the gift reply (code 8, part 2) and the first-frame load of the caches.
 #include <gtest/gtest.h>
 
+#include "tests/support/test_shop.h"
+
 #include "protocol/message_codes.h"
 #include "server/core/data_sender_to_client.h"
 #include "server/services/mongo/mongo.h"
@@ -20,15 +22,7 @@ using record_fields::Json;
 constexpr std::int64_t T = 1'800'000'000;  // the harness's Unix clock
 constexpr std::int64_t kDay = 86400;
 
-Model_Shop Item(const char* id, int type, const char* price, int status = 1, int isNew = 0) {
-    Model_Shop item;
-    item.itemId = id;
-    item.type = type;
-    item.price = price;
-    item.status = status;
-    item.isNew = isNew;
-    return item;
-}
+using testing_support::ShopItem;
 
 // What a client received: code, handler and data of each message, in order.
 struct Reply {
@@ -100,7 +94,7 @@ struct CoinShop : ::testing::Test {
 
 TEST_F(CoinShop, ABalanceEqualToThePriceBuysAndOneCoinLessIsRefused) {
     InsertAccount(db(), "10000001", 499);
-    Catalogue({Item("3", 5, "500")});
+    Catalogue({ShopItem("3", 5, "500")});
     EXPECT_EQ(Ask(NetMsg_Main::WantActiveItem, "10000001,3,5"),
               (std::vector<Reply>{{21, 0, "-1"}}));
     EXPECT_EQ(Coin(), 499);
@@ -113,7 +107,7 @@ TEST_F(CoinShop, ABalanceEqualToThePriceBuysAndOneCoinLessIsRefused) {
 
 TEST_F(CoinShop, TwoPurchasesInOneFrameSpendTheCoinsOnce) {
     InsertAccount(db(), "10000001", 500);
-    Catalogue({Item("3", 5, "500"), Item("4", 4, "500")});
+    Catalogue({ShopItem("3", 5, "500"), ShopItem("4", 4, "500")});
     client->send(protocol::code(NetMsg_Main::WantActiveItem), "10000001,3,5");
     client->send(protocol::code(NetMsg_Main::WantActiveItem), "10000001,4,4");
     server.frames(1);
@@ -125,7 +119,7 @@ TEST_F(CoinShop, TwoPurchasesInOneFrameSpendTheCoinsOnce) {
 
 TEST_F(CoinShop, TheSameItemTwiceInOneFrameIsBoughtOnce) {
     InsertAccount(db(), "10000001", 1000);
-    Catalogue({Item("7", 7, "400")});
+    Catalogue({ShopItem("7", 7, "400")});
     client->send(protocol::code(NetMsg_Main::WantActiveItem), "10000001,7,7");
     client->send(protocol::code(NetMsg_Main::WantActiveItem), "10000001,7,7");
     server.frames(1);
@@ -138,8 +132,8 @@ TEST_F(CoinShop, TheSameItemTwiceInOneFrameIsBoughtOnce) {
 
 TEST_F(CoinShop, ARequestForNothingSellableGetsNoReplyAndChangesNothing) {
     InsertAccount(db(), "10000001", 1000);
-    Catalogue(
-        {Item("3", 5, "100"), Item("6", 6, "100"), Item("8", 8, "100"), Item("9", 5, "-100")});
+    Catalogue({ShopItem("3", 5, "100"), ShopItem("6", 6, "100"), ShopItem("8", 8, "100"),
+               ShopItem("9", 5, "-100")});
     const char* requests[] = {
         "10000001,99,5",  // no such item
         "10000001,3,4",   // the id with another kind
@@ -161,8 +155,9 @@ TEST_F(CoinShop, ARequestForNothingSellableGetsNoReplyAndChangesNothing) {
 // --- Lists (41, 52) and the offer (23).
 
 TEST_F(CoinShop, TheItemListsComeByKindATenthOfASecondApart) {
-    Catalogue({Item("3", 5, "100", 1, 1), Item("8", 5, "120", 1), Item("2", 5, "250", 0),
-               Item("5", 5, "90", 1), Item("7", 7, "40", 1), Item("4", 4, "70", 0)});
+    Catalogue({ShopItem("3", 5, "100", 1, 1), ShopItem("8", 5, "120", 1),
+               ShopItem("2", 5, "250", 0), ShopItem("5", 5, "90", 1), ShopItem("7", 7, "40", 1),
+               ShopItem("4", 4, "70", 0)});
     EXPECT_EQ(Ask(NetMsg_Main::ShopNeedAvilableItemListId, "10000001"),
               (std::vector<Reply>{{41, 5, "3,100,1|8,120,0|5,90,0|"}}));
     const auto [environments, firstWait] = NextArrival();
@@ -176,7 +171,7 @@ TEST_F(CoinShop, TheItemListsComeByKindATenthOfASecondApart) {
 
 TEST_F(CoinShop, AnUnlistedItemIsNotShownButIsSold) {
     InsertAccount(db(), "10000001", 300);
-    Catalogue({Item("2", 5, "250", 0)});
+    Catalogue({ShopItem("2", 5, "250", 0)});
     EXPECT_EQ(Ask(NetMsg_Main::ShopNeedAvilableItemListId, "10000001"),
               (std::vector<Reply>{{41, 5, ""}}));
     After(0.5);
@@ -255,7 +250,7 @@ TEST_F(CoinShop, RequestsNamingAnotherAccountAreDropped) {
         db(),
         AccountSeed{
             .id = "10000002", .coin = 900, .dateVip = std::to_string(T + kDay), .activeVip = 1});
-    Catalogue({Item("3", 5, "100")});
+    Catalogue({ShopItem("3", 5, "100")});
     const struct {
         NetMsg_Main code;
         const char* data;
@@ -315,7 +310,7 @@ TEST(CoinShopStart, TheFirstFrameLoadsTheSwitchesAndTheCaches) {
     info->canRate = "1";
     info->slides = record_fields::Rows{{Json("https://example.invalid/s.png"), Json(1), Json("")}};
     ASSERT_TRUE(db.serverInformations.replaceOne({}, *info));
-    db.shopItem.insertOne(Item("3", 5, "100"));
+    db.shopItem.insertOne(ShopItem("3", 5, "100"));
     ASSERT_EQ(server.host->canPlay, 0);
 
     server.frames(1);

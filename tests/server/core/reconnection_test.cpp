@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "server/services/mongo/device_credential.h"
 #include "tests/server/core/login_test_support.h"
+#include "tests/support/test_accounts.h"
 
 namespace login_test {
 namespace {
@@ -17,21 +19,14 @@ class Reconnection : public LoginFixture {
   protected:
     Reconnection() {
         for (const std::string id : {kId, "22222222", "33333333"}) {
-            Model_UserAccount account;
-            account.id = id;
-            account.phoneNumber = id == kId ? kPhone : "0912" + id.substr(0, 7);
-            account.deviceId = kDevice;
-            account.userName = "p" + id;
-            db().userAccounts.insertOne(account);
-            Model_Financials money;
-            money.id = id;
-            db().financials.insertOne(money);
-            Model_Statistics stats;
-            stats.id = id;
-            db().statistics.insertOne(stats);
-            Model_Values values;
-            values.id = id;
-            db().values.insertOne(values);
+            testing_support::TestAccount a;
+            a.id = id;
+            a.userName = "p" + id;
+            a.phoneNumber = id == kId ? kPhone : "0912" + id.substr(0, 7);
+            a.deviceId = DeviceCredentialDigest(kDevice);
+            a.dateVip = std::nullopt;
+            a.dateWheel = std::nullopt;
+            testing_support::InsertAccount(db(), a);
         }
         server.frameClock.setStep(0.01);
     }

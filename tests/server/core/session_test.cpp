@@ -2,7 +2,9 @@
 // And the hello after a connect (47), which the session guards.
 #include <gtest/gtest.h>
 
+#include "server/services/mongo/device_credential.h"
 #include "tests/server/core/login_test_support.h"
+#include "tests/support/test_accounts.h"
 
 namespace login_test {
 namespace {
@@ -13,23 +15,16 @@ class Session : public LoginFixture {
   protected:
     /// A stored account that a code-5 login can reach.
     void storeAccount(const std::string& id, const std::string& phone, int internalId = -1) {
-        Model_UserAccount account;
-        account.id = id;
-        account.phoneNumber = phone;
-        account.deviceId = kDevice;
-        account.userName = "p" + id;
-        account.internalId = internalId;
-        db().userAccounts.insertOne(account);
-        Model_Financials money;
-        money.id = id;
-        money.coin = 40;
-        db().financials.insertOne(money);
-        Model_Statistics stats;
-        stats.id = id;
-        db().statistics.insertOne(stats);
-        Model_Values values;
-        values.id = id;
-        db().values.insertOne(values);
+        testing_support::TestAccount a;
+        a.id = id;
+        a.userName = "p" + id;
+        a.phoneNumber = phone;
+        a.deviceId = DeviceCredentialDigest(kDevice);
+        a.internalId = internalId;
+        a.coin = 40;
+        a.dateVip = std::nullopt;
+        a.dateWheel = std::nullopt;
+        testing_support::InsertAccount(db(), a);
     }
     Client storedLogin(const std::string& phone) {
         Client client = connect();

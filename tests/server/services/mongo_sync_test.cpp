@@ -1,6 +1,8 @@
 // The reload of the shop caches from "0-Shop" and the server-information document.
 #include <gtest/gtest.h>
 
+#include "tests/support/test_shop.h"
+
 #include "engine/log.h"
 #include "mongo_test_support.h"
 
@@ -8,15 +10,7 @@ namespace {
 
 using record_fields::Json;
 
-Model_Shop Item(const char* id, int type, const char* price, int status, int isNew = 0) {
-    Model_Shop item;
-    item.itemId = id;
-    item.type = type;
-    item.price = price;
-    item.status = status;
-    item.isNew = isNew;
-    return item;
-}
+using testing_support::ShopItem;
 
 // A store whose "0-Shop" reads can be made to fail, as a lost database would.
 class FailingShopReads : public store_test::ForwardingStore {
@@ -44,9 +38,9 @@ class MongoSync : public ::testing::Test, protected store_test::MongoFixture {
 
 TEST_F(MongoSync, ItemsLoadByKindInStoreOrderAndOnlyListedOnesAreShown) {
     for (const Model_Shop& item :
-         {Item("7", 7, "40", 1), Item("3", 5, "100", 1, 1), Item("2", 4, "250", 0),
-          Item("8", 5, "120", 0), Item("1", 6, "50", 1), Item("6", 8, "10", 1),
-          Item("5", 5, "90", 1)}) {
+         {ShopItem("7", 7, "40", 1), ShopItem("3", 5, "100", 1, 1), ShopItem("2", 4, "250", 0),
+          ShopItem("8", 5, "120", 0), ShopItem("1", 6, "50", 1), ShopItem("6", 8, "10", 1),
+          ShopItem("5", 5, "90", 1)}) {
         mongo->shopItem.insertOne(item);
     }
     mongo->syncData();
@@ -64,8 +58,8 @@ TEST_F(MongoSync, ItemsLoadByKindInStoreOrderAndOnlyListedOnesAreShown) {
 
 TEST_F(MongoSync, AnItemWithoutASellablePriceIsRefusedWithOneLogLineEach) {
     for (const Model_Shop& item :
-         {Item("1", 5, "-1", 1), Item("2", 5, "12.5", 1), Item("3", 4, "", 1),
-          Item("x", 7, "10", 1), Item("4", 7, "0", 1)}) {
+         {ShopItem("1", 5, "-1", 1), ShopItem("2", 5, "12.5", 1), ShopItem("3", 4, "", 1),
+          ShopItem("x", 7, "10", 1), ShopItem("4", 7, "0", 1)}) {
         mongo->shopItem.insertOne(item);
     }
     engine::LogCapture log;
@@ -127,7 +121,7 @@ TEST_F(MongoSync, OffersSlidesAndPacksComeFromTheServerInformation) {
 }
 
 TEST_F(MongoSync, AReloadReplacesTheCachesWhole) {
-    mongo->shopItem.insertOne(Item("1", 5, "10", 1));
+    mongo->shopItem.insertOne(ShopItem("1", 5, "10", 1));
     ChangeInformation([](Model_ServerInformations& info) {
         info.offers = record_fields::Rows{{Json(1), Json(3)}};
     });
@@ -151,11 +145,11 @@ TEST_F(MongoSync, AFailedReloadKeepsThePreviousCaches) {
     FailingShopReads& store = *failing;
     Mongo db(Settings(), std::move(failing), &clock);
     db.InitilizeDatabase();
-    db.shopItem.insertOne(Item("1", 5, "10", 1));
+    db.shopItem.insertOne(ShopItem("1", 5, "10", 1));
     db.syncData();
     ASSERT_EQ(db.shopCache.itemShops.size(), 1u);
 
-    db.shopItem.insertOne(Item("2", 5, "10", 1));
+    db.shopItem.insertOne(ShopItem("2", 5, "10", 1));
     store.failing = true;
     engine::LogCapture log;
     EXPECT_NO_THROW(db.syncData());
