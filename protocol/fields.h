@@ -13,4 +13,8 @@ namespace protocol {
 /// "" gives one empty field, "a," gives "a" and "").
 std::vector<std::string> SplitFields(std::string_view text, char separator = ',');
 
+/// `text` without the blanks (space, tab, CR, LF) around it. Some peers pad a
+/// numeric field with a space ("3 ,1"); readers of those fields trim before parsing.
+std::string_view TrimBlanks(std::string_view text);
+
 }  // namespace protocol

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "protocol/message_codes.h"
 
 namespace protocol {
 
@@ -14,5 +17,11 @@ struct Net_Message {
 
     bool operator==(const Net_Message&) const = default;
 };
+
+/// The one way every role builds a message: its code, its data text and, for the
+/// codes that have one, the sub-kind or part number.
+inline Net_Message MakeMessage(NetMsg_Main code, std::string data, std::uint8_t handler = 0) {
+    return Net_Message{static_cast<std::int32_t>(code), handler, std::move(data)};
+}
 
 }  // namespace protocol

@@ -51,8 +51,9 @@ void Connection::OnGet_DataFromServer(std::string_view envelopeText) {
         const auto fields = SplitFields(data, ',');
         if (fields.size() < 3)
             return;
-        const auto index = ParseInt32(fields[1]);
-        const auto kind = ParseInt32(fields[2]);
+        // The peer pads the index with a space ("3 ,1").
+        const auto index = ParseInt32(protocol::TrimBlanks(fields[1]));
+        const auto kind = ParseInt32(protocol::TrimBlanks(fields[2]));
         if (!index || !kind)
             return;
         ConnectionLog log{fields[0], *index, *kind};

@@ -3,23 +3,17 @@
 // short or malformed request ends the handler the same way everywhere.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "protocol/fields.h"
+#include "protocol/numbers.h"
 
 namespace server {
 
-/// The fields of `data` split on `separator` (an empty data text is one empty field).
 using protocol::SplitFields;
 
 /// A whole decimal number (optional leading '-', ASCII digits only, no spaces), or nothing.
-std::optional<std::int64_t> ParseInteger(std::string_view text);
-
-/// `ParseInteger` limited to the 32-bit range.
-std::optional<std::int32_t> ParseInt32(std::string_view text);
+inline std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    return protocol::ParseInt64(text);
+}
+using protocol::ParseInt32;
 
 }  // namespace server

@@ -1,35 +1,17 @@
-#include "client/connection/text_fields.h"
+#include "protocol/numbers.h"
 
 #include <charconv>
 #include <limits>
 
-namespace client {
-
-namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
+namespace protocol {
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    text = trimBlanks(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
     if (text.empty() || text.front() == '+')
         return std::nullopt;
     std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc() || end != last)
         return std::nullopt;
     return value;
 }
@@ -54,4 +36,4 @@ std::optional<std::vector<std::int32_t>> ParseInt32List(const std::vector<std::s
     return values;
 }
 
-}  // namespace client
+}  // namespace protocol
