@@ -16,11 +16,13 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "apps/options/client_options.h"
 #include "client/connection/connection.h"
 #include "client/lobby/client_settings.h"
 #include "client/lobby/lobby_scenes.h"
@@ -30,6 +32,7 @@
 #include "platform/enet_transport.h"
 #include "platform/key_value_store.h"
 #include "protocol/cipher.h"
+#include "tools/command_line/command_line.h"
 #include "ui/audio_player.h"
 #include "ui/sdl_input.h"
 #include "ui/sdl_renderer.h"
@@ -39,72 +42,13 @@ namespace {
 
 constexpr const char* kApplicationVersion = "1.0.0";
 
-struct Options {
-    std::string config;
-    std::string profile;
-    bool headless = false;
-    std::string screenshot;
-    double afterSeconds = -1;
-    std::string assets = ui::defaultAssetRoot();
-    int width = 1280;
-    int height = 720;
-};
-
-void usage() {
-    std::fputs(
-        "usage: cardgame_client --config FILE [--profile DIR] [--headless]\n"
-        "                       [--screenshot FILE --after-seconds S] [--assets DIR]\n"
-        "                       [--width W] [--height H]\n",
-        stderr);
-}
-
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            usage();
-            return false;
-        }
-        const std::string value = argv[++i];
-        if (flag == "--config") {
-            options.config = value;
-        } else if (flag == "--profile") {
-            options.profile = value;
-        } else if (flag == "--screenshot") {
-            options.screenshot = value;
-        } else if (flag == "--after-seconds") {
-            options.afterSeconds = std::atof(value.c_str());
-        } else if (flag == "--assets") {
-            options.assets = value;
-        } else if (flag == "--width") {
-            options.width = std::atoi(value.c_str());
-        } else if (flag == "--height") {
-            options.height = std::atoi(value.c_str());
-        } else {
-            usage();
-            return false;
-        }
-    }
-    const bool screenshotComplete = options.screenshot.empty() == (options.afterSeconds < 0);
-    if (options.config.empty() || !screenshotComplete || options.width <= 0 ||
-        options.height <= 0) {
-        usage();
-        return false;
-    }
-    return true;
-}
-
-std::filesystem::path storeFile(const Options& options) {
+std::filesystem::path storeFile(const apps::ClientOptions& options) {
     if (options.profile.empty())
         return platform::KeyValueStore::DefaultPath();
     return std::filesystem::path(options.profile) / "prefs.json";
 }
 
-int run(const Options& options) {
+int run(const apps::ClientOptions& options) {
     std::string error;
     const auto settings = lobby::LoadClientSettings(options.config, error);
     if (!settings) {
@@ -118,11 +62,12 @@ int run(const Options& options) {
     protocol::data::SetPassPhrase(settings->serverData.passPhrase);
     platform::KeyValueStore store(storeFile(options));
 
+    const std::string assets = options.assets.empty() ? ui::defaultAssetRoot() : options.assets;
     ui::SdlVideo video({options.headless, options.width, options.height, "cardgame"});
     ui::RendererSettings rendererSettings;
-    rendererSettings.assetRoot = options.assets;
+    rendererSettings.assetRoot = assets;
     ui::SdlRenderer renderer(video.renderer(), rendererSettings);
-    ui::AudioPlayer audio(options.assets);
+    ui::AudioPlayer audio(assets);
     audio.open();  // without sound the game goes on silent
     SDL_StartTextInput();
 
@@ -174,9 +119,10 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options))
-        return 2;
+    apps::ClientOptions options;
+    if (const auto exitCode = command_line::ParseMain(argc, argv, "cardgame_client",
+                                                      &apps::DescribeClientOptions, options))
+        return *exitCode;
     try {
         return run(options);
     } catch (const std::exception& e) {

@@ -7,19 +7,20 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "apps/options/server_options.h"
 #include "engine/engine.h"
 #include "platform/enet_transport.h"
 #include "protocol/cipher.h"
 #include "protocol/server_data.h"
-#include "server/core/request_fields.h"
 #include "server/core/server_code.h"
 #include "server/core/server_scene.h"
 #include "server/core/server_settings.h"
 #include "server/services/mongo/mongo.h"
+#include "tools/command_line/command_line.h"
 
 namespace {
 
@@ -29,44 +30,21 @@ void requestStop(int) {
     stopRequested.store(true);
 }
 
-int usage(const char* message) {
-    std::fprintf(stderr, "%s\nusage: cardgame_server [--config FILE] [--port N] [--data DIR]\n",
-                 message);
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string configPath = "config/local.json";
-    std::optional<std::uint16_t> port;
-    std::optional<std::string> dataDir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i + 1 >= argc)
-            return usage("missing value after an option");
-        const std::string_view value = argv[++i];
-        if (arg == "--config") {
-            configPath = value;
-        } else if (arg == "--port") {
-            const auto n = server::ParseInteger(value);
-            if (!n || *n < 0 || *n > 65535)
-                return usage("--port takes a number from 0 to 65535");
-            port = static_cast<std::uint16_t>(*n);
-        } else if (arg == "--data") {
-            dataDir = value;
-        } else {
-            return usage("unknown option");
-        }
-    }
+    apps::ServerOptions options;
+    if (const auto exitCode = command_line::ParseMain(argc, argv, "cardgame_server",
+                                                      &apps::DescribeServerOptions, options))
+        return *exitCode;
 
     std::string error;
-    auto settings = protocol::LoadServerData(configPath, error);
+    auto settings = protocol::LoadServerData(options.configPath, error);
     if (!settings) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    const auto serverSettings = server::LoadServerSettings(configPath, error);
+    const auto serverSettings = server::LoadServerSettings(options.configPath, error);
     if (!serverSettings) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
@@ -76,10 +54,10 @@ int main(int argc, char** argv) {
                      "the SMS service is not set (smsAddress, smsKey, smsTemplateId, smsSender): "
                      "code requests are answered -1\n");
     }
-    if (port)
-        settings->serverPort = *port;
-    if (dataDir)
-        settings->dataDir = *dataDir;
+    if (options.port)
+        settings->serverPort = *options.port;
+    if (options.dataDir)
+        settings->dataDir = *options.dataDir;
     if (settings->passPhrase.empty()) {
         std::fprintf(
             stderr, "no pass phrase: set \"passPhrase\" in the settings or CARDGAME_PASS_PHRASE\n");

@@ -7,11 +7,12 @@
 // Persian sentence, the card pictures, a button, an input field, a slider, a toggle and
 // a toast, so one look at the PNG tells whether Persian is joined and right to left.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <string>
-#include <string_view>
 
+#include "apps/options/ui_preview_options.h"
+#include "tools/command_line/command_line.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/input_field.h"
@@ -25,55 +26,6 @@
 #include "ui/ui_canvas.h"
 
 namespace {
-
-struct Options {
-    std::string out = "ui-preview.png";
-    std::string line = "سکه: 250 coins";
-    int width = 1280;
-    int height = 720;
-    ui::RendererSettings renderer;
-};
-
-void usage() {
-    std::fputs(
-        "usage: cg_ui_preview [--out FILE] [--text LINE] [--width W] [--height H]\n"
-        "                     [--assets DIR] [--persian-font FILE] [--latin-font FILE]\n",
-        stderr);
-}
-
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (i + 1 >= argc) {
-            usage();
-            return false;
-        }
-        const std::string value = argv[++i];
-        if (flag == "--out") {
-            options.out = value;
-        } else if (flag == "--text") {
-            options.line = value;
-        } else if (flag == "--width") {
-            options.width = std::atoi(value.c_str());
-        } else if (flag == "--height") {
-            options.height = std::atoi(value.c_str());
-        } else if (flag == "--assets") {
-            options.renderer.assetRoot = value;
-        } else if (flag == "--persian-font") {
-            options.renderer.fonts.persianFont = value;
-        } else if (flag == "--latin-font") {
-            options.renderer.fonts.latinFont = value;
-        } else {
-            usage();
-            return false;
-        }
-    }
-    if (options.width <= 0 || options.height <= 0) {
-        usage();
-        return false;
-    }
-    return true;
-}
 
 ui::Text& label(ui::Widget& parent, const char* name, std::string text, float y, int size) {
     auto& t = parent.add<ui::Text>(name, std::move(text));
@@ -135,12 +87,18 @@ void buildScreen(ui::Widget& root, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options))
-        return 2;
+    apps::UiPreviewOptions options;
+    if (const auto exitCode = command_line::ParseMain(argc, argv, "cg_ui_preview",
+                                                      &apps::DescribeUiPreviewOptions, options))
+        return *exitCode;
+    ui::RendererSettings rendererSettings;
+    if (!options.assets.empty())
+        rendererSettings.assetRoot = options.assets;
+    rendererSettings.fonts.persianFont = options.persianFont;
+    rendererSettings.fonts.latinFont = options.latinFont;
     try {
         ui::SdlVideo video({true, options.width, options.height, "cg_ui_preview"});
-        ui::SdlRenderer renderer(video.renderer(), options.renderer);
+        ui::SdlRenderer renderer(video.renderer(), rendererSettings);
         ui::UiCanvas canvas(
             {static_cast<float>(options.width), static_cast<float>(options.height)});
         buildScreen(canvas.root(), options.line);

@@ -9,15 +9,12 @@
 // everything else reliable at 509). Every reply is printed as one JSON text per
 // line until none has arrived for the time-out. Exit 0 then; exit 2 for bad
 // arguments, a missing pass phrase or no connection within the time-out.
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/enet_transport.h"
@@ -25,6 +22,8 @@
 #include "protocol/envelope.h"
 #include "protocol/fixed_string.h"
 #include "protocol/server_data.h"
+#include "tools/command_line/command_line.h"
+#include "tools/probe/probe_options.h"
 #include "tools/wire_client/wire_client.h"
 
 namespace {
@@ -32,98 +31,11 @@ namespace {
 constexpr int kExitFailure = 2;
 constexpr std::int32_t kServerTimeCode = 20;
 constexpr std::int32_t kErrorReportCode = 60;
-constexpr const char* kDefaultPassPhraseVariable = "CARDGAME_PASS_PHRASE";
-
-struct Options {
-    std::string host = "127.0.0.1";
-    std::uint16_t port = 7777;
-    bool portGiven = false;
-    std::string passPhraseVariable = kDefaultPassPhraseVariable;
-    std::string configFile;
-    int timeoutMs = 1500;
-    std::vector<protocol::Net_Message> envelopes;
-};
-
-void printUsage() {
-    std::cerr
-        << "usage: cg_probe [--host H] [--port N] [--pass-phrase-env VAR | --config FILE]\n"
-           "                [--timeout-ms N] ENVELOPE...\n"
-           "  ENVELOPE  one JSON envelope, e.g. '{\"oprator\":59,\"handler\":0,\"data\":\"17\"}'\n"
-           "  the pass phrase comes from $"
-        << kDefaultPassPhraseVariable
-        << " unless --pass-phrase-env or --config (key \"passPhrase\") says otherwise\n";
-}
-
-template <typename Number>
-std::optional<Number> parseNumber(std::string_view text, Number lowest) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-/// The options, or nothing after printing what is wrong.
-std::optional<Options> parseOptions(int argc, char** argv) {
-    Options options;
-    bool hasVariable = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool isOption = argument.starts_with("--");
-        if (isOption && i + 1 >= argc) {
-            std::cerr << "cg_probe: " << argument << " needs a value\n";
-            return std::nullopt;
-        }
-        if (argument == "--host") {
-            options.host = argv[++i];
-        } else if (argument == "--port") {
-            const auto port = parseNumber<std::uint16_t>(argv[++i], 1);
-            if (!port) {
-                std::cerr << "cg_probe: bad port: " << argv[i] << "\n";
-                return std::nullopt;
-            }
-            options.port = *port;
-            options.portGiven = true;
-        } else if (argument == "--timeout-ms") {
-            const auto timeout = parseNumber<int>(argv[++i], 1);
-            if (!timeout) {
-                std::cerr << "cg_probe: bad time-out: " << argv[i] << "\n";
-                return std::nullopt;
-            }
-            options.timeoutMs = *timeout;
-        } else if (argument == "--pass-phrase-env") {
-            options.passPhraseVariable = argv[++i];
-            hasVariable = true;
-        } else if (argument == "--config") {
-            options.configFile = argv[++i];
-        } else if (isOption) {
-            std::cerr << "cg_probe: unknown option " << argument << "\n";
-            return std::nullopt;
-        } else {
-            auto envelope = protocol::ReadEnvelope(argument);
-            if (!envelope) {
-                std::cerr << "cg_probe: not an envelope: " << argument << "\n";
-                return std::nullopt;
-            }
-            options.envelopes.push_back(std::move(*envelope));
-        }
-    }
-    if (hasVariable && !options.configFile.empty()) {
-        std::cerr << "cg_probe: give --pass-phrase-env or --config, not both\n";
-        return std::nullopt;
-    }
-    if (options.envelopes.empty()) {
-        std::cerr << "cg_probe: no envelope to send\n";
-        return std::nullopt;
-    }
-    return options;
-}
 
 /// The pass phrase from the settings file or the environment; nothing (after
 /// saying where it was looked for) when it is missing. The phrase itself is never printed.
 /// With a settings file, its port is the default too.
-std::optional<std::string> readPassPhrase(Options& options) {
+std::optional<std::string> readPassPhrase(tools::ProbeOptions& options) {
     if (options.configFile.empty()) {
         const char* value = std::getenv(options.passPhraseVariable.c_str());
         if (value == nullptr) {
@@ -162,12 +74,11 @@ bool sendAsThePlayerClientDoes(tools::WireClient& client, const protocol::Net_Me
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Options> options = parseOptions(argc, argv);
-    if (!options) {
-        printUsage();
-        return kExitFailure;
-    }
-    const std::optional<std::string> passPhrase = readPassPhrase(*options);
+    tools::ProbeOptions options;
+    if (const auto exitCode =
+            command_line::ParseMain(argc, argv, "cg_probe", &tools::DescribeProbeOptions, options))
+        return *exitCode;
+    const std::optional<std::string> passPhrase = readPassPhrase(options);
     if (!passPhrase) {
         return kExitFailure;
     }
@@ -175,24 +86,24 @@ int main(int argc, char** argv) {
 
     platform::EnetClientTransport transport;
     tools::WireClient client(transport);
-    if (!client.connect(options->host, options->port)) {
-        std::cerr << "cg_probe: cannot start connecting to " << options->host << ":"
-                  << options->port << " (unknown host?)\n";
+    if (!client.connect(options.host, options.port)) {
+        std::cerr << "cg_probe: cannot start connecting to " << options.host << ":" << options.port
+                  << " (unknown host?)\n";
         return kExitFailure;
     }
-    if (!client.waitConnected(options->timeoutMs)) {
-        std::cerr << "cg_probe: no connection to " << options->host << ":" << options->port
-                  << " within " << options->timeoutMs << " ms\n";
+    if (!client.waitConnected(options.timeoutMs)) {
+        std::cerr << "cg_probe: no connection to " << options.host << ":" << options.port
+                  << " within " << options.timeoutMs << " ms\n";
         return kExitFailure;
     }
-    for (const protocol::Net_Message& envelope : options->envelopes) {
+    for (const protocol::Net_Message& envelope : options.envelopes) {
         if (!sendAsThePlayerClientDoes(client, envelope)) {
             std::cerr << "cg_probe: the transport refused " << protocol::WriteEnvelope(envelope)
                       << "\n";
         }
     }
     const auto anything = [](const protocol::Net_Message&) { return true; };
-    while (const auto reply = client.waitFor(anything, options->timeoutMs)) {
+    while (const auto reply = client.waitFor(anything, options.timeoutMs)) {
         std::cout << protocol::WriteEnvelope(*reply) << std::endl;
     }
     if (client.undecodable() > 0) {
