@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,15 @@ std::vector<Component*> frameSnapshot(const std::vector<std::unique_ptr<Componen
     for (const auto& c : active)
         all.push_back(c.get());
     return all;
+}
+
+/// One component's fault must not cost the others their frame.
+void updateBehindBoundary(Component& component) {
+    try {
+        component.update();
+    } catch (...) {
+        logFailure("component update", std::current_exception());
+    }
 }
 
 }  // namespace
@@ -72,7 +83,7 @@ void Engine::frame() {
     }
     for (Component* c : present) {
         if (c->started_ && !c->destroyed_)
-            c->update();
+            updateBehindBoundary(*c);
     }
     for (Component* c : present) {
         if (!c->destroyed_)

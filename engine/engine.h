@@ -5,8 +5,9 @@
 //   2. every component that has not started yet gets start();
 //   3. every started live component gets update(), persistent ones first, each set
 //      in the order its components were added; components added during the
-//      updates start next frame;
-//   4. every component's due routines resume;
+//      updates start next frame; an exception that escapes one update() is
+//      logged and the next component updates as usual;
+//   4. every component's due routines resume (only those due cost time);
 //   5. components destroyed during the frame get onDestroy() and are deleted;
 //   6. a scene load asked for during the frame happens: the active scene's
 //      components are destroyed (persistent ones stay) and the new scene is built.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -33,6 +34,17 @@ void logError(std::string_view line) {
     inErrorSink = true;
     errorSink(line);
     inErrorSink = false;
+}
+
+void logFailure(std::string_view what, const std::exception_ptr& failure) {
+    const std::string prefix = std::string(what) + " failed: ";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        logError(prefix + e.what());
+    } catch (...) {
+        logError(prefix + "unknown exception");
+    }
 }
 
 void setErrorSink(ErrorSink sink) {

@@ -5,6 +5,7 @@
 // or a device id to these functions.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ void logLine(std::string_view line);
 /// Prints one line of the error level: the same as `logLine`, and the line also goes
 /// to the error sink when one is set (the player client reports them to the server).
 void logError(std::string_view line);
+
+/// Logs at the error level, as "<what> failed: <message of the exception>", a failure
+/// that a boundary (a routine, a component's update, a message handler) caught so
+/// the rest of the program goes on.
+void logFailure(std::string_view what, const std::exception_ptr& failure);
 
 /// Receives every error-level line on the main thread; an empty function removes it.
 /// One sink at a time: setting a new one replaces the old.

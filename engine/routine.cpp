@@ -1,35 +1,11 @@
 #include "engine/routine.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/clock.h"
 #include "engine/log.h"
 
 namespace engine {
-
-namespace {
-
-void logFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        logError(std::string("routine failed: ") + e.what());
-    } catch (...) {
-        logError("routine failed: unknown exception");
-    }
-}
-
-/// Removes `h` from `handles`; true when it was there.
-bool removeHandle(std::vector<Routine::Handle>& handles, Routine::Handle h) {
-    const auto it = std::find(handles.begin(), handles.end(), h);
-    if (it == handles.end())
-        return false;
-    handles.erase(it);
-    return true;
-}
-
-}  // namespace
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -60,7 +36,7 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (Routine::Handle h : routines_)
+    for (Routine::Handle h : live_)
         h.destroy();
     for (Routine::Handle h : stopped_)
         h.destroy();
@@ -70,60 +46,84 @@ void RoutineScheduler::start(Routine routine) {
     const Routine::Handle h = routine.release();
     if (!h)
         return;
-    h.promise().scheduler = this;
-    routines_.push_back(h);
+    Routine::promise_type& promise = h.promise();
+    promise.scheduler = this;
+    promise.startOrder = nextStartOrder_++;
+    promise.place = live_.insert(live_.end(), h);
     run(h);
 }
 
 void RoutineScheduler::resumeDue() {
+    if (waiting_.empty() || waiting_.top().wakeAt > clock_.now())
+        return;
     // Held for the whole pass: no frame is destroyed until it ends, so every handle
-    // of the snapshot stays valid even when a routine stops or starts others.
+    // taken due stays valid even when a routine stops or starts others.
     ++running_;
-    const std::vector<Routine::Handle> snapshot = routines_;
-    for (const Routine::Handle h : snapshot) {
-        // Skip routines stopped (or finished) by an earlier one in this pass.
-        if (std::find(routines_.begin(), routines_.end(), h) == routines_.end())
-            continue;
-        const Routine::promise_type& promise = h.promise();
-        if (clock_.frameCount() < promise.wakeFrame || clock_.now() < promise.wakeAt)
-            continue;
-        run(h);
+    for (const Routine::Handle h : takeDue()) {
+        // Skip routines stopped by an earlier one in this pass.
+        if (!h.promise().ended)
+            run(h);
     }
     --running_;
     if (running_ == 0)
         reap();
 }
 
-void RoutineScheduler::stopAll() {
-    if (running_ > 0) {
-        // A frame on the call stack cannot be destroyed; it goes once nothing runs.
-        stopped_.insert(stopped_.end(), routines_.begin(), routines_.end());
-        routines_.clear();
-        return;
+std::vector<Routine::Handle> RoutineScheduler::takeDue() {
+    const double now = clock_.now();
+    const std::uint64_t frame = clock_.frameCount();
+    std::vector<Waiting> due;
+    // Waits begun earlier in this frame have come in time but resume next frame.
+    std::vector<Waiting> notThisFrame;
+    while (!waiting_.empty() && waiting_.top().wakeAt <= now) {
+        const Waiting w = waiting_.top();
+        waiting_.pop();
+        (w.handle.promise().wakeFrame > frame ? notThisFrame : due).push_back(w);
     }
-    std::vector<Routine::Handle> ending;
-    ending.swap(routines_);
-    for (Routine::Handle h : ending)
-        h.destroy();
+    for (const Waiting& w : notThisFrame)
+        waiting_.push(w);
+    std::sort(due.begin(), due.end(),
+              [](const Waiting& a, const Waiting& b) { return a.startOrder < b.startOrder; });
+    std::vector<Routine::Handle> handles;
+    handles.reserve(due.size());
+    for (const Waiting& w : due)
+        handles.push_back(w.handle);
+    return handles;
 }
 
-std::size_t RoutineScheduler::active() const {
-    return routines_.size();
+void RoutineScheduler::stopAll() {
+    waiting_ = {};
+    while (!live_.empty())
+        retire(live_.front());
+    // A frame on the call stack cannot be destroyed; it goes once nothing runs.
+    if (running_ == 0)
+        reap();
 }
 
 void RoutineScheduler::run(Routine::Handle h) {
     ++running_;
     h.resume();
     --running_;
-    if (h.done()) {
-        if (h.promise().failure)
-            logFailure(h.promise().failure);
-        // A finished routine may already sit in stopped_ when it stopped everything.
-        if (removeHandle(routines_, h))
-            stopped_.push_back(h);
+    Routine::promise_type& promise = h.promise();
+    // A routine that stopped everything from inside has already been retired.
+    if (!promise.ended) {
+        if (h.done()) {
+            retire(h);
+        } else {
+            waiting_.push(Waiting{promise.wakeAt, promise.startOrder, h});
+        }
     }
+    if (h.done() && promise.failure)
+        logFailure("routine", promise.failure);
     if (running_ == 0)
         reap();
+}
+
+void RoutineScheduler::retire(Routine::Handle h) {
+    Routine::promise_type& promise = h.promise();
+    promise.ended = true;
+    live_.erase(promise.place);
+    stopped_.push_back(h);
 }
 
 void RoutineScheduler::reap() {

@@ -15,11 +15,23 @@
 // and ends, never to resume again, when that component is destroyed or stops
 // its routines. An exception that escapes a routine ends that routine only and
 // is logged; it never reaches the frame loop.
+//
+// A routine that is a member function (or a helper) of a component is started
+// on that same component, never on another one: its body uses the object it
+// belongs to, so it must end when that object goes, not when some other
+// component does.
+//
+// Cost: the waiting routines sit in a queue ordered by wake time, so a frame
+// costs in proportion to the routines due in it, not to all that wait; a
+// routine that ends leaves its scheduler in constant time. Routines due in the
+// same frame resume in the order they were started.
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <list>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -32,8 +44,11 @@ class Routine {
   public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
-        double wakeAt = 0;            // resume at the first frame whose time reaches this
-        std::uint64_t wakeFrame = 0;  // ...and whose number is at least this
+        double wakeAt = 0;             // resume at the first frame whose time reaches this
+        std::uint64_t wakeFrame = 0;   // ...and whose number is at least this
+        std::uint64_t startOrder = 0;  // orders routines due in the same frame
+        bool ended = false;            // stopped or finished: never resumes again
+        std::list<std::coroutine_handle<promise_type>>::iterator place;  // in its scheduler
         std::exception_ptr failure;
 
         Routine get_return_object() {
@@ -94,16 +109,37 @@ class RoutineScheduler {
     void resumeDue();
     /// Ends every routine (safe to call from inside one of them).
     void stopAll();
-    std::size_t active() const;
+    std::size_t active() const { return live_.size(); }
     const FrameClock& clock() const { return clock_; }
 
   private:
+    /// One waiting routine in the wake-time queue.
+    struct Waiting {
+        double wakeAt;
+        std::uint64_t startOrder;
+        Routine::Handle handle;
+    };
+    /// Puts the earliest wake time (then the earliest start) on top of the queue.
+    struct WakesLater {
+        bool operator()(const Waiting& a, const Waiting& b) const {
+            if (a.wakeAt != b.wakeAt)
+                return a.wakeAt > b.wakeAt;
+            return a.startOrder > b.startOrder;
+        }
+    };
+
     void run(Routine::Handle h);
+    /// Takes a finished or stopped routine out of the live set; destroyed by reap().
+    void retire(Routine::Handle h);
+    /// The queued routines whose wake time and frame have come, in start order.
+    std::vector<Routine::Handle> takeDue();
     void reap();
 
     const FrameClock& clock_;
-    std::vector<Routine::Handle> routines_;
+    std::list<Routine::Handle> live_;  // every routine started and not ended, in start order
+    std::priority_queue<Waiting, std::vector<Waiting>, WakesLater> waiting_;
     std::vector<Routine::Handle> stopped_;  // frames to destroy once no routine runs
+    std::uint64_t nextStartOrder_ = 0;
     int running_ = 0;
 };
 

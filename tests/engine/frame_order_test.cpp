@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+
+#include "engine/log.h"
 
 #include "event_log.h"
 
@@ -154,6 +157,40 @@ TEST(FrameOrder, EngineEndRunsOnDestroyActiveSceneFirstThenPersistent) {
         events.clear();
     }
     EXPECT_EQ(events, (Events{"a.destroy", "b.destroy", "p.destroy"}));
+}
+
+/// Throws from update() in the frames it is told to.
+class Faulty : public Recorder {
+  public:
+    Faulty(Events& events, std::string name, bool standardException)
+        : Recorder(events, std::move(name)), standardException_(standardException) {}
+    void update() override {
+        Recorder::update();
+        if (standardException_)
+            throw std::runtime_error("broken " + name_);
+        throw 42;
+    }
+
+  private:
+    bool standardException_;
+};
+
+TEST(FrameOrder, AnUpdateThatThrowsIsLoggedAndTheFrameGoesOn) {
+    Events events;
+    FakeEngine fake;
+    LogCapture log;
+    Scene& scene = fake.engine.activeScene();
+    scene.add<Faulty>(events, "f", true);
+    scene.add<RoutineRecorder>(events, "r");
+    scene.add<Faulty>(events, "g", false);
+    scene.add<Recorder>(events, "b");
+    fake.engine.frame();
+    events.clear();
+    EXPECT_NO_THROW(fake.engine.frame());
+    EXPECT_EQ(events, (Events{"f.update", "r.update", "g.update", "b.update", "r.routine"}));
+    EXPECT_TRUE(log.contains("component update failed: broken f"));
+    EXPECT_TRUE(log.contains("component update failed: unknown exception"));
+    EXPECT_EQ(scene.size(), 4u);
 }
 
 TEST(FrameOrder, ComponentsReachTheEngineClocksAndRandom) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -148,6 +149,52 @@ TEST(Routine, SuccessiveWaitsCountFromTheFrameTheyStartIn) {
     fake.frames(5);
     EXPECT_EQ(events, (Events{"w.begin@1", "update@2", "w@2", "update@3", "w@3", "update@4",
                               "update@5", "w@5", "update@6", "w@6"}));
+}
+
+TEST(Routine, RoutinesDueInOneFrameResumeInStartOrderWhateverTheirWakeTimes) {
+    Events events;
+    FakeEngine fake(1.0);
+    Host& host = fake.engine.activeScene().add<Host>(events);
+    // All three come due in frame 1; the latest waker was started first.
+    host.startRoutine(host.waits("late", {0.9, 1.0}));
+    host.startRoutine(host.waits("early", {0.1, 3.0}));
+    host.startRoutine(host.waits("middle", {0.5, 1.0}));
+    events.clear();
+    fake.frames(4);
+    EXPECT_EQ(events, (Events{"update@1", "late@1", "early@1", "middle@1", "update@2", "late@2",
+                              "middle@2", "update@3", "update@4", "early@4"}));
+}
+
+TEST(Routine, FrameTimeThatStandsStillStillMovesNextFrameWaits) {
+    Events events;
+    bool frameGone = false;
+    FakeEngine fake(0.0);
+    Host& host = fake.engine.activeScene().add<Host>(events);
+    host.startRoutine(host.everyFrame("tick", frameGone));
+    host.startRoutine(host.waits("timed", {0.1}));
+    events.clear();
+    fake.frames(3);
+    EXPECT_EQ(events, (Events{"update@1", "tick@1", "update@2", "tick@2", "update@3", "tick@3"}));
+    EXPECT_EQ(host.activeRoutines(), 2u);
+}
+
+TEST(Routine, ManyWaitingRoutinesResumeOnlyWhenDue) {
+    Events events;
+    FakeEngine fake(1.0);
+    Host& host = fake.engine.activeScene().add<Host>(events);
+    // Routine i waits i seconds; frame n resumes exactly the one started n-th.
+    for (int i = 1; i <= 50; ++i)
+        host.startRoutine(host.waits("w" + std::to_string(i), {static_cast<double>(i)}));
+    events.clear();
+    fake.frames(3);
+    EXPECT_EQ(events, (Events{"update@1", "w1@1", "update@2", "w2@2", "update@3", "w3@3"}));
+    EXPECT_EQ(host.activeRoutines(), 47u);
+    host.stopAllRoutines();
+    EXPECT_EQ(host.activeRoutines(), 0u);
+    events.clear();
+    fake.frames(60);
+    EXPECT_TRUE(std::none_of(events.begin(), events.end(),
+                             [](const std::string& e) { return e[0] == 'w'; }));
 }
 
 TEST(Routine, DestroyingTheOwnerEndsItsRoutinesAtOnce) {
