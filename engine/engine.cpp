@@ -73,6 +73,7 @@ void Engine::loadScene(const std::string& name) {
 void Engine::frame() {
     BusyScope busy(*this);
     frameClock_->beginFrame();
+    deliverQueuedErrors();
     const std::vector<Component*> present =
         frameSnapshot(persistent_->components_, active_->components_);
     for (Component* c : present) {

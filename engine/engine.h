@@ -1,7 +1,8 @@
 // The engine: scenes, the frame loop and the sources of time and randomness.
 //
 // One frame (`Engine::frame`), in this order:
-//   1. the frame clock advances;
+//   1. the frame clock advances, and error lines other threads logged reach the
+//      error sink (engine/log.h);
 //   2. every component that has not started yet gets start();
 //   3. every started live component gets update(), persistent ones first, each set
 //      in the order its components were added; components added during the

@@ -1,8 +1,10 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -11,8 +13,37 @@ namespace {
 // Lines may come from any thread; one lock keeps them whole and guards the captures.
 std::mutex logMutex;
 LogCapture* newestCapture = nullptr;
+
+// The sink belongs to the thread that set it and is only called there; it is read
+// under its lock, so replacing it never races a call. Lines from other threads wait
+// in a queue; a thread that floods it loses its newest lines rather than growing the
+// queue without end.
+constexpr std::size_t kQueuedErrorsKept = 256;
 ErrorSink errorSink;
-bool inErrorSink = false;  // a sink that logs an error itself must not loop
+std::thread::id sinkThread;
+std::mutex queueMutex;
+std::deque<std::string> queuedErrors;
+thread_local bool inErrorSink = false;  // a sink that logs an error itself must not loop
+
+bool onSinkThread() {
+    std::lock_guard lock(queueMutex);
+    return sinkThread == std::this_thread::get_id();
+}
+
+void callSink(std::string_view line) {
+    if (inErrorSink)
+        return;
+    ErrorSink sink;
+    {
+        std::lock_guard lock(queueMutex);
+        sink = errorSink;
+    }
+    if (!sink)
+        return;
+    inErrorSink = true;
+    sink(line);
+    inErrorSink = false;
+}
 
 }  // namespace
 
@@ -29,11 +60,17 @@ void logLine(std::string_view line) {
 
 void logError(std::string_view line) {
     logLine(line);
-    if (!errorSink || inErrorSink)
-        return;
-    inErrorSink = true;
-    errorSink(line);
-    inErrorSink = false;
+    {
+        std::lock_guard lock(queueMutex);
+        if (sinkThread == std::thread::id())
+            return;  // no sink: nothing waits for the line
+        if (sinkThread != std::this_thread::get_id()) {
+            if (queuedErrors.size() < kQueuedErrorsKept)
+                queuedErrors.emplace_back(line);
+            return;
+        }
+    }
+    callSink(line);
 }
 
 void logFailure(std::string_view what, const std::exception_ptr& failure) {
@@ -48,7 +85,23 @@ void logFailure(std::string_view what, const std::exception_ptr& failure) {
 }
 
 void setErrorSink(ErrorSink sink) {
+    std::lock_guard lock(queueMutex);
+    // Lines queued for the old sink are not the new one's.
+    queuedErrors.clear();
+    sinkThread = sink ? std::this_thread::get_id() : std::thread::id();
     errorSink = std::move(sink);
+}
+
+void deliverQueuedErrors() {
+    if (!onSinkThread())
+        return;
+    std::deque<std::string> lines;
+    {
+        std::lock_guard lock(queueMutex);
+        lines.swap(queuedErrors);
+    }
+    for (const std::string& line : lines)
+        callSink(line);
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
