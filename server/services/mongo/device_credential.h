@@ -10,3 +10,8 @@
 
 /// "sha256:" followed by the lowercase hex SHA-256 of the device id.
 std::string DeviceCredentialDigest(std::string_view deviceId);
+
+/// True when a stored value has exactly the form of a digest. Such a value is only
+/// ever compared with the digest of what a client sent, never with the sent text
+/// itself: otherwise whoever read it could log in with it.
+bool IsDeviceCredentialDigest(std::string_view stored);

@@ -70,6 +70,9 @@ class Mongo : public engine::Component {
     /// account marked online is set offline (-1) and every held computer-controlled
     /// account is freed (`inGame` 0). Only those records are rewritten.
     void ResetStaleMarks();
+    /// Replaces every device id still stored as the id itself by its digest, so that
+    /// a stored value is a credential's digest and never the credential.
+    void DigestRawDeviceIds();
     /// Runs `work` so that its writes happen all or not at all (see DocumentStore).
     void RunInTransaction(const std::function<void()>& work);
     /// The store itself, for operations that the handles do not cover.

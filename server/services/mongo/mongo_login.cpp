@@ -61,9 +61,15 @@ std::optional<Model_UserAccount> Mongo::FindAccountWithPhoneAndDevice(const std:
     if (auto account = userAccounts.findOne(
             hot_queries::AccountByPhoneAndDevice(converted, DeviceCredentialDigest(deviceId))))
         return account;
-    // Accounts whose last login predates the digest still hold the id itself; their
-    // next login stores the digest in its place.
-    return userAccounts.findOne(hot_queries::AccountByPhoneAndDevice(converted, deviceId));
+    // An account written with the id itself (start-up converts those, but an operator
+    // may import more) matches the sent text; a stored digest never does, or the
+    // digest read from the database would open the account.
+    for (Model_UserAccount& account : userAccounts.find(hot_queries::AccountByPhone(converted))) {
+        const std::string stored = account.deviceId.value_or("");
+        if (!stored.empty() && !IsDeviceCredentialDigest(stored) && stored == deviceId)
+            return std::move(account);
+    }
+    return std::nullopt;
 }
 
 std::optional<Model_UserAccount> Mongo::CheckAndLoginAccountWithPhoneNumber(

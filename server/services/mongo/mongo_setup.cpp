@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/log.h"
+#include "server/services/mongo/device_credential.h"
 #include "server/services/mongo/hot_queries.h"
 #include "server/services/mongo/mongo.h"
 #include "server/services/store/sqlite_store.h"
@@ -63,6 +64,7 @@ void Mongo::InitilizeDatabase() {
     declareIndexes();
     SetServerInformationFirstTime();
     ResetStaleMarks();
+    DigestRawDeviceIds();
 }
 
 void Mongo::bindCollections() {
@@ -130,6 +132,22 @@ void Mongo::ResetStaleMarks() {
                 continue;
             held.inGame = 0;
             values.saveById(held);
+        }
+    });
+}
+
+void Mongo::DigestRawDeviceIds() {
+    // Every stored value outside the digest prefix is an id from before the digest.
+    const auto below = store::Filter().lt("deviceId", "sha256:");
+    const auto above = store::Filter().gte("deviceId", "sha256;");  // ';' follows ':'
+    RunInTransaction([&] {
+        for (const auto& filter : {below, above}) {
+            for (Model_UserAccount account : userAccounts.find(filter)) {
+                if (!account.id || account.deviceId.value_or("").empty())
+                    continue;  // an empty id opens nothing; a stray document has no id to save by
+                account.deviceId = DeviceCredentialDigest(*account.deviceId);
+                userAccounts.saveById(account);
+            }
         }
     });
 }

@@ -220,6 +220,31 @@ TEST_F(LoginEntries, TheStoredLoginOpensTheAccountThatHoldsTheDeviceIdEvenWhenAP
     EXPECT_EQ(db().FindAccountWithId("66666666")->deviceId, DeviceCredentialDigest(kDevice));
 }
 
+TEST_F(LoginEntries, TheStoredDigestSentAsTheDeviceIdOpensNothingAndChangesNothing) {
+    Client owner = connect();
+    const std::string id = loginByPhone(owner, kPhone, kDevice);
+    ASSERT_FALSE(id.empty());
+    const std::string stored = db().FindAccountWithId(id)->deviceId.value_or("");
+    ASSERT_EQ(stored, DeviceCredentialDigest(kDevice));
+
+    Client thief = connect();
+    request(thief, NetMsg_Main::clientWantEvaluationLoginData, stored + "," + kPhone);
+    server.runFor(1.6);
+    const auto refused = thief.withCode(code(NetMsg_Main::clientWantEvaluationLoginData));
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].data, "0");
+    EXPECT_TRUE(thief.withCode(code(NetMsg_Main::sendUserDetailsAcc)).empty());
+    EXPECT_FALSE(server.host->SessionOf(thief.connection())->userId);
+    EXPECT_EQ(db().FindAccountWithId(id)->deviceId, stored);
+
+    Client again = connect();
+    request(again, NetMsg_Main::clientWantEvaluationLoginData, std::string(kDevice) + "," + kPhone);
+    server.runFor(1.6);
+    EXPECT_EQ(again.withCode(code(NetMsg_Main::sendUserDetailsAcc)).size(), 3u)
+        << "the owner's stored login still opens the account";
+    EXPECT_EQ(server.host->SessionOf(again.connection())->userId, id);
+}
+
 TEST_F(LoginEntries, ASecondLoginOnOneConnectionLeavesNothingOfTheFirstAccount) {
     Client first = connect();
     const std::string a = loginByPhone(first, kPhone, kDevice);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "mongo_test_support.h"
+#include "server/services/mongo/device_credential.h"
 #include "server/services/mongo/hot_queries.h"
 
 namespace {
@@ -92,6 +93,39 @@ TEST_F(MongoSetup, StartClearsTheOnlineMarksAndHeldBotsACrashLeftBehind) {
     ASSERT_EQ(accounts.size(), 4u);
     EXPECT_EQ(accounts[0].id, "10000001");
     EXPECT_EQ(accounts[3].id, "10000004");
+}
+
+TEST_F(MongoSetup, StartStoresEveryRawDeviceIdAsItsDigestAndLeavesDigestsAlone) {
+    const std::string digest = DeviceCredentialDigest("already-digested");
+    struct Case {
+        const char* id;
+        std::string stored;
+        std::string afterStart;
+    } cases[] = {
+        {"10000001", "3f2c9a1be07d4c55a1f0c2b7d9e8a6f1",
+         DeviceCredentialDigest("3f2c9a1be07d4c55a1f0c2b7d9e8a6f1")},
+        {"10000002", "zz-sorts-after-the-prefix",
+         DeviceCredentialDigest("zz-sorts-after-the-prefix")},
+        {"10000003", digest, digest},
+        {"10000004", "", ""},
+    };
+    {
+        auto raw = RawStore();
+        for (const auto& c : cases)
+            raw->insertOne(Collection::UserAccount, {{"_id", c.id}, {"deviceId", c.stored}});
+    }
+    auto mongo = Start();
+    for (const auto& c : cases)
+        EXPECT_EQ(mongo->FindAccountWithId(c.id)->deviceId, c.afterStart) << c.stored;
+}
+
+TEST(DeviceCredentialForm, OnlyTheExactDigestShapeCountsAsADigest) {
+    const std::string digest = DeviceCredentialDigest("x");
+    EXPECT_TRUE(IsDeviceCredentialDigest(digest));
+    for (const std::string& notDigest :
+         {std::string("x"), std::string("sha256:"), digest.substr(0, digest.size() - 1),
+          digest + "0", "sha256:" + std::string(64, 'A'), "SHA256:" + digest.substr(7)})
+        EXPECT_FALSE(IsDeviceCredentialDigest(notDigest)) << notDigest;
 }
 
 TEST_F(MongoSetup, TheComponentOpensTheStoreWhenItJoinsItsScene) {
