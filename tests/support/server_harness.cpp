@@ -58,14 +58,25 @@ std::vector<protocol::Net_Message> TestClient::receive() {
     return out;
 }
 
-ServerHarness::ServerHarness(protocol::ServerData data) : dataDir_(data.dataDir) {
-    protocol::data::SetPassPhrase(data.passPhrase);
+ServerHarness::ServerHarness(protocol::ServerData data)
+    : data_(std::move(data)), dataDir_(data_.dataDir) {
+    protocol::data::SetPassPhrase(data_.passPhrase);
+    start();
+}
+
+void ServerHarness::start() {
     engine = std::make_unique<engine::Engine>(frameClock, unixClock, 42);
-    engine->registerScene("Server", [this, data](engine::Scene& scene) {
+    engine->registerScene("Server", [this](engine::Scene& scene) {
         host = &server::AssembleServerScene(
-            scene, data, std::make_unique<platform::MemoryServerTransport>(network));
+            scene, data_, std::make_unique<platform::MemoryServerTransport>(network));
     });
     engine->loadScene("Server");
+}
+
+void ServerHarness::restart() {
+    engine.reset();
+    host = nullptr;
+    start();
 }
 
 ServerHarness::~ServerHarness() {

@@ -50,6 +50,10 @@ class ServerHarness {
     /// Runs frames until `seconds` of frame time have passed.
     void runFor(double seconds);
     std::unique_ptr<TestClient> connect();
+    /// Stops the server and starts a new one on the same data folder and network, as
+    /// a restart of the process would: what the server kept in memory is gone, what
+    /// it stored is not. `host` points at the new server; clients must connect again.
+    void restart();
 
     engine::FakeFrameClock frameClock{0.001};
     engine::FakeUnixClock unixClock;
@@ -58,6 +62,9 @@ class ServerHarness {
     server::ServerCode* host = nullptr;
 
   private:
+    void start();
+
+    protocol::ServerData data_;
     std::string dataDir_;
 };
 

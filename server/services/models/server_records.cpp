@@ -76,6 +76,7 @@ void to_json(nlohmann::json& d, const Model_SmsCode& r) {
     Write(d, "phoneNumber", r.phoneNumber);
     Write(d, "code", r.code);
     Write(d, "time", r.time);
+    Write(d, "wrongTries", r.wrongTries);
 }
 
 void from_json(const nlohmann::json& d, Model_SmsCode& r) {
@@ -83,4 +84,5 @@ void from_json(const nlohmann::json& d, Model_SmsCode& r) {
     Read(d, "phoneNumber", r.phoneNumber);
     Read(d, "code", r.code);
     Read(d, "time", r.time);
+    Read(d, "wrongTries", r.wrongTries);
 }

@@ -46,6 +46,7 @@ struct Model_SmsCode {
     std::optional<std::string> phoneNumber;  // ASCII digits
     std::optional<std::string> code;         // 4 decimal digits
     std::optional<std::string> time;         // Unix seconds (text) when the code stops being valid
+    int wrongTries = 0;  // wrong codes tried against this one; absent in older records (0)
 };
 
 void to_json(nlohmann::json& document, const Model_ServerInformations& record);

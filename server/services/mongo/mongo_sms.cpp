@@ -53,7 +53,6 @@ void Mongo::HandleSmsCode(const std::string& typedPhone,
             record.time = std::to_string(now + kCodeLifetimeSeconds);
             smss.insertOne(record);
         });
-        smsGuard.forgetTries(phone);
     }
     smsGuard.noteCall(phone, now);
     lobby.SendSmsWithApi(phone, code, connection);
@@ -67,27 +66,32 @@ void Mongo::VerifySmsCode(const std::string& typedPhone, const std::string& code
     const std::string phone = MyExtensions::PersianToEnglish(typedPhone);
     const std::int64_t now = GetUnixTime();
     bool right = false;
-    bool waiting = false;
-    for (const Model_SmsCode& record :
-         smss.find(store::FindOptions(hot_queries::SmsByPhone(phone)))) {
+    std::optional<Model_SmsCode> waiting;
+    for (Model_SmsCode& record : smss.find(store::FindOptions(hot_queries::SmsByPhone(phone)))) {
         if (now >= expiryOf(record))
             continue;
-        waiting = true;
         if (record.code && *record.code == code)
             right = true;
+        else if (!waiting)
+            waiting = std::move(record);
     }
     if (right) {
         smss.deleteMany(smsByPhoneAndCode(phone, code));
-        smsGuard.forgetTries(phone);
         if (auto* session = serverCode->SessionOf(connection))
             session->verifiedPhone = phone;
         lobby.VerifySmsCodeToClient(1, connection);
         return;
     }
     // A four-digit code must not be open to guessing: the last wrong try allowed
-    // removes it, and only a new request 3 issues another.
-    if (waiting && smsGuard.noteWrongTry(phone))
-        smss.deleteMany(hot_queries::SmsByPhone(phone));
+    // removes it, and only a new request 3 issues another. The count is stored with
+    // the code, so it outlives a restart of the server.
+    if (waiting) {
+        ++waiting->wrongTries;
+        if (sms::SmsGuard::UsedUp(waiting->wrongTries))
+            smss.deleteMany(hot_queries::SmsByPhone(phone));
+        else
+            smss.replaceOne(smsByPhoneAndCode(phone, waiting->code.value_or("")), *waiting);
+    }
     lobby.VerifySmsCodeToClient(-1, connection);
 }
 

@@ -17,22 +17,4 @@ void SmsGuard::noteCall(const std::string& phone, std::int64_t now) {
     lastCall_[phone] = now;
 }
 
-bool SmsGuard::noteWrongTry(const std::string& phone) {
-    int& tries = wrongTries_[phone];
-    ++tries;
-    if (tries < kWrongTriesAllowed)
-        return false;
-    wrongTries_.erase(phone);
-    return true;
-}
-
-void SmsGuard::forgetTries(const std::string& phone) {
-    wrongTries_.erase(phone);
-}
-
-int SmsGuard::wrongTries(const std::string& phone) const {
-    const auto it = wrongTries_.find(phone);
-    return it == wrongTries_.end() ? 0 : it->second;
-}
-
 }  // namespace sms

@@ -228,6 +228,34 @@ TEST_F(SmsLogin, ANewCodeStartsTheWrongTriesAfresh) {
     EXPECT_EQ(verify(client, std::string(kPhone) + "," + lastDeliveredCode()), "1");
 }
 
+TEST_F(SmsLogin, TheWrongTriesOfAWaitingCodeOutliveARestart) {
+    Client client = connect();
+    ASSERT_EQ(askForCode(client, kPhone), "1");
+    const std::string code = lastDeliveredCode();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(verify(client, std::string(kPhone) + "," + wrongCodeFor(code)), "-1");
+
+    server.restart();
+    server.frames(1);
+    Client after = connect();
+    EXPECT_EQ(verify(after, std::string(kPhone) + "," + wrongCodeFor(code)), "-1");
+    EXPECT_TRUE(smsRecords().empty()) << "the fifth wrong try, counted across the restart";
+    EXPECT_EQ(verify(after, std::string(kPhone) + "," + code), "-1");
+}
+
+TEST_F(SmsLogin, AWaitingCodeStoredWithoutATryCountStartsFromNone) {
+    db().documentStore().insertOne(store::Collection::Sms,
+                                   {{"phoneNumber", kPhone},
+                                    {"code", "4321"},
+                                    {"time", std::to_string(server.unixClock.nowSeconds() + 600)}});
+    Client client = connect();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(verify(client, std::string(kPhone) + ",1234"), "-1");
+    ASSERT_EQ(smsRecords().size(), 1u);
+    EXPECT_EQ(smsRecords()[0].wrongTries, 4);
+    EXPECT_EQ(verify(client, std::string(kPhone) + ",4321"), "1");
+}
+
 TEST_F(SmsLogin, AVerificationWithoutACommaGetsNoAnswer) {
     Client client = connect();
     ASSERT_EQ(askForCode(client, kPhone), "1");
