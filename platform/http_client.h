@@ -5,10 +5,15 @@
 // waiting. Name lookups use libcurl's threaded resolver, so a slow DNS answer does
 // not stall the frame either. Each request carries a connect and a total time-out,
 // so a dead service costs its caller that long at most, and the frame nothing.
+//
+// Every request ends with a result: a request that libcurl refuses to set up or to
+// queue, and every running one when libcurl's multi handle fails, finish at once as
+// not answered, so nobody waits for an outcome that would never come.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,19 +50,25 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    /// Queues a request; its result is taken with `take` once `poll` has finished it.
+    /// Queues a request; its result is taken with `take` once `poll` has finished it
+    /// (at once, when it could not even be queued).
     RequestId start(const HttpRequest& request);
     /// Moves every transfer on without waiting.
     void poll();
     /// The result of a finished request (once), or nothing while it runs.
     std::optional<HttpResult> take(RequestId id);
-    std::size_t running() const { return transfers_.size(); }
+    /// Stops a request that is still running; it leaves no result.
+    void cancel(RequestId id);
+    std::size_t running() const;
 
   private:
     struct Transfer;
-    void* multi_ = nullptr;
+    struct Multi;
+    void finish(RequestId id, HttpResult result);
+
+    std::unique_ptr<Multi> multi_;
     RequestId nextId_ = 1;
-    std::map<RequestId, Transfer*> transfers_;
+    std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
     std::map<RequestId, HttpResult> finished_;
 };
 

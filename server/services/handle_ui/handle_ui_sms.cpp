@@ -1,6 +1,7 @@
 // The SMS login codes of the lobby: request 3 (send a code) and request 4 (check it).
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/routine.h"
 #include "protocol/message_codes.h"
 #include "protocol/my_extensions.h"
@@ -9,6 +10,7 @@
 #include "server/services/handle_ui/handle_ui_function.h"
 #include "server/services/mongo/mongo.h"
 #include "server/services/sms/login_phone.h"
+#include "server/services/sms/sms_request.h"
 #include "server/services/sms/sms_sender.h"
 
 namespace server {
@@ -73,10 +75,15 @@ engine::Routine HandleUIFunction::SendSmsWithPanel(std::string phone, std::strin
     // Held by the routine too, so the sender outlives the call it is polled for.
     const std::shared_ptr<sms::SmsSender> sender = smsSender_;
     const auto ticket = sender->send(server->serverSettings.sms, phone, code);
+    const double deadline = frameClock().now() + sms::kAnswerDeadlineSeconds;
     std::optional<bool> delivered = sender->outcome(ticket);
-    while (!delivered) {
+    while (!delivered && frameClock().now() < deadline) {
         co_await engine::NextFrame{};
         delivered = sender->outcome(ticket);
+    }
+    if (!delivered) {
+        sender->abandon(ticket);
+        delivered = false;
     }
     // The asker may have gone meanwhile; a reply to a closed connection is dropped.
     if (server->SessionOf(connection) != nullptr)

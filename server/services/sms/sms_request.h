@@ -22,6 +22,10 @@ namespace sms {
 /// total time-out, after which the player is told "-1".
 inline constexpr long kConnectTimeoutMs = 3000;
 inline constexpr long kTotalTimeoutMs = 10000;
+/// How long the player waits for the code-3 answer whatever the HTTP client does: a
+/// call that has not finished by then is given up and answered "-1". It lies past the
+/// total time-out, so only a call that libcurl lost ever reaches it.
+inline constexpr double kAnswerDeadlineSeconds = 15.0;
 
 /// "+98" followed by the phone without its first character.
 std::string Recipient(const std::string& phone);

@@ -19,4 +19,9 @@ std::optional<bool> SmsSender::outcome(Ticket ticket) {
     return result->succeeded();
 }
 
+void SmsSender::abandon(Ticket ticket) {
+    http_.cancel(ticket);
+    engine::logLine("Status Code: 0");
+}
+
 }  // namespace sms

@@ -24,6 +24,9 @@ class SmsSender {
     /// Moves the calls on. Once the call of `ticket` has finished: true when the
     /// service took the message (a 2xx answer), false otherwise; reported once.
     std::optional<bool> outcome(Ticket ticket);
+    /// Gives up a call that is still under way (logged as "Status Code: 0"); it will
+    /// report no outcome.
+    void abandon(Ticket ticket);
     /// Calls still under way.
     std::size_t running() const { return http_.running(); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "server/services/sms/sms_request.h"
+#include "tests/server/core/curl_add_fault.h"
 #include "tests/server/core/login_test_support.h"
 
 namespace login_test {
@@ -145,6 +146,41 @@ TEST_F(SmsLogin, AnUnreachableServiceAnswersMinusOne) {
     server.host->serverSettings.sms.address = address;
     Client client = connect();
     EXPECT_EQ(askForCode(client, kPhone), "-1");
+}
+
+TEST_F(SmsLogin, ACallThatLibcurlRefusesToQueueAnswersMinusOneAtOnce) {
+    Client client = connect();
+    {
+        testing_support::CurlAddFault refused;
+        request(client, NetMsg_Main::sendsms, kPhone);
+    }
+    server.frames(2);
+    const auto answers = client.withCode(code(NetMsg_Main::sendsms));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].data, "-1");
+    EXPECT_TRUE(standin.received().empty());
+    ASSERT_EQ(smsRecords().size(), 1u) << "the code waits for the next request";
+
+    server.unixClock.advance(60);
+    EXPECT_EQ(askForCode(client, kPhone), "1");
+    EXPECT_EQ(lastDeliveredCode(), smsRecords()[0].code.value_or(""));
+}
+
+TEST_F(SmsLogin, AServiceThatNeverAnswersIsGivenUpAtTheDeadline) {
+    // Bound but never served: the connection opens and no answer ever comes.
+    tools::SmsStandin silent;
+    ASSERT_TRUE(silent.bind(0));
+    server.host->serverSettings.sms.address = silent.address();
+    Client client = connect();
+    engine::LogCapture log;
+    request(client, NetMsg_Main::sendsms, kPhone);
+    server.runFor(sms::kAnswerDeadlineSeconds - 1);
+    EXPECT_TRUE(client.withCode(code(NetMsg_Main::sendsms)).empty());
+    server.runFor(1.1);
+    const auto answers = client.withCode(code(NetMsg_Main::sendsms));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].data, "-1");
+    EXPECT_TRUE(log.contains("Status Code: 0"));
 }
 
 TEST_F(SmsLogin, NoLogLineNamesThePhoneTheCodeOrTheKey) {
