@@ -1,15 +1,9 @@
-// Life cycle, the per-frame pump, the server clock and the connect-time requests.
+// Life cycle of the player's connection and its connect-time requests.
 #include "client/connection/connection.h"
 
-#include <limits>
-
 #include "client/connection/scene_managers.h"
-#include "client/connection/scene_registry.h"
-#include "client/connection/text_fields.h"
-#include "engine/clock.h"
+#include "client/net/scene_registry.h"
 #include "engine/log.h"
-#include "protocol/cipher.h"
-#include "protocol/fixed_string.h"
 #include "protocol/message_codes.h"
 
 namespace client {
@@ -31,12 +25,14 @@ const char* StoreName(MyAppStore store) {
 }
 
 Connection::Connection(ConnectionSettings settings)
-    : serverData(settings.serverData),
+    : ConnectionCore({settings.serverData, settings.makeTransport, settings.resolve}),
       MyAppStoreSelected(settings.store),
       settings_(std::move(settings)) {
     if (!settings_.openUrl)
         settings_.openUrl = platform::OpenInSystemBrowser;
-    buildDispatchTable();
+    addDispatchRows(loginRows());
+    addDispatchRows(accountRows());
+    addDispatchRows(lobbyRows());
 }
 
 Connection::~Connection() {
@@ -62,12 +58,11 @@ void Connection::start() {
         loginSceneGeneration_ = SceneRegistry<LoginSceneManager>::Generation();
     typeSelected = -1;
     enSelected = 0;
-    InitializeClient();
+    ConnectionCore::start();
 }
 
 void Connection::onDestroy() {
-    driver_.reset();
-    handleCreated_ = false;
+    ConnectionCore::onDestroy();
     if (instance_ == this) {
         instance_ = nullptr;
         engine::setErrorSink({});
@@ -81,68 +76,7 @@ LoginSceneManager* Connection::loginSceneFoundAtStart() const {
     return SceneRegistry<LoginSceneManager>::Instance();
 }
 
-void Connection::InitializeClient() {
-    Waiting(true);
-    driver_.reset();  // the old driver goes before the new one is made
-    handleCreated_ = false;
-    if (settings_.makeTransport)
-        driver_ = settings_.makeTransport();
-    if (!driver_)
-        return;
-
-    std::string errorLine;
-    const auto endpoint = ChooseEndpoint(serverData, settings_.resolve, errorLine);
-    if (!endpoint) {
-        engine::logLine(errorLine);
-        return;
-    }
-    serverEndPoint = *endpoint;
-    handleCreated_ = driver_->connect(endpoint->address, endpoint->port);
-    if (!handleCreated_)
-        engine::logLine("cannot connect to " + endpoint->address +
-                        " (the transport speaks IPv4 only)");
-}
-
-void Connection::update() {
-    if (frameClock().now() >= nextTime) {
-        nextTime += interval;
-        HandleServerTimeUnix();
-    }
-    if (!handleCreated_ && !connectedToServer)
-        InitializeClient();
-    if (driver_) {
-        driver_->update(0);
-        pumpEvents();
-    }
-}
-
-void Connection::pumpEvents() {
-    using Type = platform::NetworkEvent::Type;
-    while (driver_) {
-        platform::NetworkEvent event = driver_->pop();
-        switch (event.type) {
-            case Type::Empty:
-                return;
-            case Type::Data: {
-                const std::string cipherText =
-                    protocol::ReadFixedString(event.payload, protocol::kCapacity4096Limit);
-                if (const auto plain = protocol::data::MD5Decryption(cipherText))
-                    OnGet_DataFromServer(*plain);
-                break;
-            }
-            case Type::Connect:
-                onConnected();
-                break;
-            case Type::Disconnect:
-                onDisconnected();
-                break;
-        }
-    }
-}
-
-void Connection::onConnected() {
-    connectedToServer = true;
-    Waiting(false);
+void Connection::connectionOpened() {
     const bool reconnect = connectedBefore_;
     connectedBefore_ = true;
     StartAskCheckUpdate();
@@ -151,14 +85,6 @@ void Connection::onConnected() {
     sayhelloToServer();
     if (_gameManager != nullptr)
         _gameManager->CleanPopUp();
-}
-
-void Connection::onDisconnected() {
-    connectedToServer = false;
-    if (driver_)
-        driver_->disconnect();
-    handleCreated_ = false;
-    Waiting(true);
 }
 
 void Connection::resendStoredLoginAfterReconnect() {
@@ -172,27 +98,6 @@ void Connection::resendStoredLoginAfterReconnect() {
         keyValueStore().GetString(kDeviceIdKey) + "," + keyValueStore().GetString(kPhoneNumberKey);
     SendPacketToServer(std::move(message));
     reloginAfterReconnect_ = !id.empty();
-}
-
-void Connection::HandleServerTimeUnix() {
-    if (serverUnixTime != "0") {
-        // Read wide: Unix seconds pass the 32-bit range in 2038.
-        // A hostile or broken reply at the top of the range must not overflow.
-        if (const auto seconds = ParseInt64(serverUnixTime);
-            seconds && *seconds < std::numeric_limits<std::int64_t>::max())
-            serverUnixTime = std::to_string(*seconds + 1);
-    } else {
-        GetServerTimeUnix();
-    }
-    if (counterServerTimer % 20 == 0 && serverUnixTime != "0")
-        GetServerTimeUnix();
-    counterServerTimer = counterServerTimer == 218 ? 0 : counterServerTimer + 1;
-}
-
-void Connection::GetServerTimeUnix() {
-    Net_Message message;
-    message.oprator = protocol::code(NetMsg_Main::NeedTime);
-    SendPacketToServer_unreliablePipeline(std::move(message));
 }
 
 void Connection::StartAskCheckUpdate() {

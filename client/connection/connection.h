@@ -1,11 +1,12 @@
 // `Connection`: the player client's process-wide connection object.
 //
-// It lives from the moment the login scene first opens until the process ends. It
-// owns the transport driver, keeps the server clock, reconnects whenever no
-// connection exists, sends the connect-time requests, writes every request frame,
-// and hands every received text to its dispatcher, which fills the client state
-// (the `ClientState` fields it inherits) and calls the scene managers that own the
-// replies. Main thread only; nothing here draws: the ui layer draws `ui`.
+// It lives from the moment the login scene first opens until the process ends. The
+// transport, the reconnect rule, the server clock and the reading of server texts are
+// its `ConnectionCore`; on top of that it sends the player's connect-time requests,
+// writes every request frame, and dispatches every reply through its rows (one file
+// per area: dispatch_login.cpp, dispatch_account.cpp, dispatch_lobby.cpp), which fill
+// the client state (the `ClientState` fields it inherits) and call the scene managers
+// that own the replies. Main thread only; nothing here draws: the ui layer draws `ui`.
 //
 // Registration. The first connection object becomes `Instance()` and survives scene
 // loads. One made while another is registered (the login scene loaded again) is not
@@ -13,15 +14,10 @@
 // its own driver, pump, dispatcher and connect-time requests. Requests of the login
 // scene go through `Instance()`, so their replies reach the registered object.
 //
-// Every frame (update), in this order:
-//   1. the clock tick, when the frame clock has reached `nextTime` (at most one per
-//      frame; after a stall the ticks catch up one per frame);
-//   2. `InitializeClient()` again when no connection handle exists and none is up;
-//   3. the driver takes in what the network delivered;
-//   4. every event is handled: data is read at 4093 bytes, deciphered and
-//      dispatched (a text that does not decipher is dropped); a connect sends the
-//      connect-time requests; a disconnect closes the handle and shows the waiting
-//      overlay, so the next frame starts again with a new driver.
+// Before the row of a code runs (code 20 sets the clock in the core): code 38 records
+// a chat event and goes no further; every other code first clears the match's
+// countdown flags, and a code that starts a new action ends the barred-from-watching
+// state of a reconnected player.
 //
 // Connect-time requests, on every connect, in this order: while no version reply has
 // come, code 2 with the store name, 65 and a time request (20); after a reconnect,
@@ -36,12 +32,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "client/connection/client_state.h"
 #include "client/connection/connection_ui_state.h"
 #include "client/connection/data_sender_to_server.h"
-#include "client/connection/endpoint.h"
+#include "client/net/connection_core.h"
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "platform/key_value_store.h"
@@ -88,12 +84,8 @@ struct ConnectionSettings {
 
 class LoginSceneManager;
 
-class Connection : public engine::Component, public ClientState {
+class Connection : public ConnectionCore, public ClientState {
   public:
-    using Net_Message = protocol::Net_Message;
-    /// A dispatcher row: runs for one code with the parsed envelope.
-    using Row = std::function<void(const Net_Message&)>;
-
     /// The registered connection object, or nullptr.
     static Connection* Instance() { return instance_; }
 
@@ -101,38 +93,11 @@ class Connection : public engine::Component, public ClientState {
     ~Connection() override;
 
     void awake() override;
+    /// Finds the login scene's manager, then starts connecting.
     void start() override;
-    void update() override;
     void onDestroy() override;
 
-    // --- Transport (connection.cpp).
-
-    /// Shows the waiting overlay, replaces the driver, chooses the endpoint and starts
-    /// connecting. A failed name lookup logs its error line and leaves no handle, so
-    /// the next frame tries again.
-    void InitializeClient();
-    /// True from a connect event to the next disconnect event.
-    bool connectedToServer = false;
-    /// True while a connection attempt or connection exists on the driver.
-    bool hasConnectionHandle() const { return handleCreated_; }
-    /// The live driver (nullptr before the first initialisation).
-    platform::ClientTransport* driver() const { return driver_.get(); }
-    /// The endpoint in use.
-    Endpoint serverEndPoint;
-    protocol::ServerData serverData;
     MyAppStore MyAppStoreSelected;
-
-    // --- The server clock.
-
-    std::string serverUnixTime = "0";  // Unix seconds as text; "0" = not known yet
-    int counterServerTimer = 0;        // tick counter, 0 to 218
-    int interval = 1;                  // seconds per tick
-    double nextTime = 0;               // frame-clock time of the next tick
-    /// One clock tick: counts the clock on by a second (or asks for it while it is
-    /// "0"), and asks again at every 20th counter value.
-    void HandleServerTimeUnix();
-    /// Code 20, no data, on the unreliable channel.
-    void GetServerTimeUnix();
 
     // --- Connect-time requests.
 
@@ -167,13 +132,8 @@ class Connection : public engine::Component, public ClientState {
     /// The request builder of the match and two lobby screens.
     DataSenderToServer dataSenderToServer{*this};
 
-    // --- Dispatcher (dispatcher.cpp).
-
-    /// Handles one deciphered envelope text. Texts that are not envelopes, codes
-    /// without a row and replies whose fields do not read change nothing.
-    void OnGet_DataFromServer(std::string_view envelopeText);
-    /// Adds or replaces the row of `code` (scenes built later add theirs).
-    void SetDispatchRow(std::int32_t code, Row row);
+    /// The rows of the player client, in code order (for tests that walk them all).
+    std::vector<const DispatchRow*> dispatchRows() const { return dispatchTable().rows(); }
 
     // --- Notices, overlays, music (connection_ui.cpp).
 
@@ -186,7 +146,7 @@ class Connection : public engine::Component, public ClientState {
     void closeMessagerUI();
     /// Hides the message box and the toast (every screen calls it when it opens).
     void CleanScreen();
-    void Waiting(bool show);
+    void Waiting(bool show) override;
     void Loading(bool show);
     void StopAudio();
     void PlayAudio();
@@ -213,18 +173,16 @@ class Connection : public engine::Component, public ClientState {
 
   private:
     // connection.cpp
-    void pumpEvents();
-    void onConnected();
-    void onDisconnected();
+    void connectionOpened() override;
+    bool beforeDispatch(const Net_Message& message) override;
     void resendStoredLoginAfterReconnect();
     void sendOn(platform::Channel channel, std::size_t limit, Net_Message message,
                 bool clearCountdowns);
 
     // dispatcher.cpp and dispatch_*.cpp
-    void buildDispatchTable();
-    void addLoginRows();
-    void addAccountRows();
-    void addLobbyRows();
+    std::vector<DispatchRow> loginRows();
+    std::vector<DispatchRow> accountRows();
+    std::vector<DispatchRow> lobbyRows();
     void readAccountPart(const Net_Message& message);
     void readVersionReply(const std::string& data);
     void readNews(const std::string& data);
@@ -243,11 +201,8 @@ class Connection : public engine::Component, public ClientState {
     static inline Connection* instance_ = nullptr;
 
     ConnectionSettings settings_;
-    std::unique_ptr<platform::ClientTransport> driver_;
-    bool handleCreated_ = false;
-    bool connectedBefore_ = false;        // a connect event has been seen
-    bool reloginAfterReconnect_ = false;  // the stored login was sent again after a reconnect
-    std::unordered_map<std::int32_t, Row> rows_;
+    bool connectedBefore_ = false;            // a connect event has been seen
+    bool reloginAfterReconnect_ = false;      // the stored login was sent again after a reconnect
     std::uint64_t loginSceneGeneration_ = 0;  // the login manager seen at start (0 = none)
     std::uint64_t toastGeneration_ = 0;       // a newer toast or a cleared screen ends a routine
 };

@@ -2,8 +2,8 @@
 // routine started in one scene finishes in another.
 #include "client/connection/connection.h"
 #include "client/connection/scene_managers.h"
-#include "client/connection/scene_registry.h"
 #include "client/connection/text_fields.h"
+#include "client/net/scene_registry.h"
 #include "engine/engine.h"
 #include "protocol/message_codes.h"
 

@@ -1,7 +1,6 @@
 // The three frame writers and the connection's own requests.
 #include "client/connection/connection.h"
 #include "client/connection/scene_managers.h"
-#include "protocol/envelope.h"
 #include "protocol/fixed_string.h"
 #include "protocol/message_codes.h"
 
@@ -14,11 +13,7 @@ void Connection::sendOn(platform::Channel channel, std::size_t limit, Net_Messag
     if (clearCountdowns && message.oprator != protocol::code(NetMsg_Main::NeedTime) &&
         message.oprator != protocol::code(NetMsg_Main::ConnectionLog))
         resetActivation();
-    message.handler = 0;
-    if (!driver_ || !handleCreated_)
-        return;  // no connection: dropped, nothing queued
-    const auto payload = protocol::WriteFixedString(protocol::WriteEnvelope(message), limit);
-    driver_->send(channel, payload);  // a refused send is dropped as well
+    sendFrame(channel, limit, std::move(message));
 }
 
 void Connection::SendPacketToServer(Net_Message message) {

@@ -2,8 +2,8 @@
 // balance, the name or what the account owns.
 #include "client/connection/connection.h"
 #include "client/connection/scene_managers.h"
-#include "client/connection/scene_registry.h"
 #include "client/connection/text_fields.h"
+#include "client/net/scene_registry.h"
 #include "engine/random.h"
 #include "protocol/message_codes.h"
 
@@ -30,71 +30,74 @@ bool isInteger(const std::string& text) {
 
 }  // namespace
 
-void Connection::addAccountRows() {
-    SetDispatchRow(protocol::code(NetMsg_Main::sendUserDetailsAcc),
-                   [this](const Net_Message& m) { readAccountPart(m); });
-
-    SetDispatchRow(protocol::code(NetMsg_Main::ClientUpdateLocalCoin),
-                   [this](const Net_Message& m) {
-                       const std::string data = m.data.value_or("");
-                       if (!isInteger(data))
-                           return;
-                       coin = data;
-                       if (auto* box = SceneRegistry<UserBoxView>::Instance())
-                           box->ChangeCoinAni();
-                   });
-
-    SetDispatchRow(protocol::code(NetMsg_Main::ChangeUserName), [this](const Net_Message& m) {
-        const auto fields = SplitFields(m.data.value_or(""), ',');
-        if (fields.size() < 2)
-            return;
-        const std::string& status = fields[1];
-        if (status == "1") {
-            userName = fields[0];
-            SetNewMessage("نام شما با موفقیت تغییر کرد");
-        } else if (status == "-1") {
-            SetNewMessage("نام نامناسب است و ثبت نشد.");
-        } else if (status == "2") {
-            SetNewMessage("این نام برای شما ثبت شده است.");
-        }
-    });
-
-    SetDispatchRow(protocol::code(NetMsg_Main::updateMiniUserBox), [this](const Net_Message& m) {
-        const auto fields = SplitFields(m.data.value_or(""), ',');
-        if (fields.size() < 3 || !isInteger(fields[0]) || !isInteger(fields[1]) ||
-            !isInteger(fields[2]))
-            return;
-        coin = fields[0];
-        cup = fields[1];
-        xp = fields[2];
-        if (auto* box = SceneRegistry<UserBoxView>::Instance())
-            box->init();
-    });
-
-    SetDispatchRow(protocol::code(NetMsg_Main::GetUserEnBought), [this](const Net_Message& m) {
-        const std::string data = m.data.value_or("");
-        if (data.empty())
-            return;  // the account owns none
-        if (const auto ids = ParseInt32List(SplitFields(data, ',')))
-            markBought(enList, *ids);
-    });
-
-    SetDispatchRow(protocol::code(NetMsg_Main::updateStickerList), [this](const Net_Message& m) {
-        const std::string data = m.data.value_or("");
-        if (data.empty())
-            return;
-        if (const auto ids = ParseInt32List(SplitFields(data, ',')))
-            markBought(sticker, *ids);
-    });
-
-    SetDispatchRow(protocol::code(NetMsg_Main::canrate), [this](const Net_Message& m) {
-        if (m.data.value_or("") == "1")
-            canRate = true;
-    });
-    SetDispatchRow(protocol::code(NetMsg_Main::canDailyGift), [this](const Net_Message& m) {
-        if (m.data.value_or("") == "1")
-            canDailyGift = true;
-    });
+std::vector<DispatchRow> Connection::accountRows() {
+    using protocol::code;
+    return {
+        {code(NetMsg_Main::sendUserDetailsAcc), kAnyScene,
+         [this](const Net_Message& m) { readAccountPart(m); }},
+        {code(NetMsg_Main::ClientUpdateLocalCoin), kAnyScene,
+         [this](const Net_Message& m) {
+             const std::string data = m.data.value_or("");
+             if (!isInteger(data))
+                 return;
+             coin = data;
+             if (auto* box = SceneRegistry<UserBoxView>::Instance())
+                 box->ChangeCoinAni();
+         }},
+        {code(NetMsg_Main::ChangeUserName), kAnyScene,
+         [this](const Net_Message& m) {
+             const auto fields = SplitFields(m.data.value_or(""), ',');
+             if (fields.size() < 2)
+                 return;
+             const std::string& status = fields[1];
+             if (status == "1") {
+                 userName = fields[0];
+                 SetNewMessage("نام شما با موفقیت تغییر کرد");
+             } else if (status == "-1") {
+                 SetNewMessage("نام نامناسب است و ثبت نشد.");
+             } else if (status == "2") {
+                 SetNewMessage("این نام برای شما ثبت شده است.");
+             }
+         }},
+        {code(NetMsg_Main::updateMiniUserBox), kAnyScene,
+         [this](const Net_Message& m) {
+             const auto fields = SplitFields(m.data.value_or(""), ',');
+             if (fields.size() < 3 || !isInteger(fields[0]) || !isInteger(fields[1]) ||
+                 !isInteger(fields[2]))
+                 return;
+             coin = fields[0];
+             cup = fields[1];
+             xp = fields[2];
+             if (auto* box = SceneRegistry<UserBoxView>::Instance())
+                 box->init();
+         }},
+        {code(NetMsg_Main::GetUserEnBought), kAnyScene,
+         [this](const Net_Message& m) {
+             const std::string data = m.data.value_or("");
+             if (data.empty())
+                 return;  // the account owns none
+             if (const auto ids = ParseInt32List(SplitFields(data, ',')))
+                 markBought(enList, *ids);
+         }},
+        {code(NetMsg_Main::updateStickerList), kAnyScene,
+         [this](const Net_Message& m) {
+             const std::string data = m.data.value_or("");
+             if (data.empty())
+                 return;
+             if (const auto ids = ParseInt32List(SplitFields(data, ',')))
+                 markBought(sticker, *ids);
+         }},
+        {code(NetMsg_Main::canrate), kAnyScene,
+         [this](const Net_Message& m) {
+             if (m.data.value_or("") == "1")
+                 canRate = true;
+         }},
+        {code(NetMsg_Main::canDailyGift), kAnyScene,
+         [this](const Net_Message& m) {
+             if (m.data.value_or("") == "1")
+                 canDailyGift = true;
+         }},
+    };
 }
 
 void Connection::readAccountPart(const Net_Message& message) {

@@ -3,8 +3,8 @@
 // changes that a room or a match brings.
 #include "client/connection/connection.h"
 #include "client/connection/scene_managers.h"
-#include "client/connection/scene_registry.h"
 #include "client/connection/text_fields.h"
+#include "client/net/scene_registry.h"
 #include "engine/random.h"
 #include "protocol/message_codes.h"
 
@@ -20,64 +20,68 @@ HomeSceneManager* homeScene() {
 
 }  // namespace
 
-void Connection::addLobbyRows() {
-    auto row = [this](NetMsg_Main code, Row handler) {
-        SetDispatchRow(protocol::code(code), std::move(handler));
+std::vector<DispatchRow> Connection::lobbyRows() {
+    using protocol::code;
+    const SceneSlot home = SceneOf<HomeSceneManager>(kHomeSceneName);
+    return {
+        {code(NetMsg_Main::gameInitFromServer), kAnyScene,
+         [this](const Net_Message& m) {
+             startRoutine(startGameInitUIWithData(m.data.value_or("")));
+         }},
+        {code(NetMsg_Main::ReconnectToGame), kAnyScene,
+         [this](const Net_Message& m) { startRoutine(ReconnectToGame(m.data.value_or(""))); }},
+        {code(NetMsg_Main::GameNotStart), kAnyScene,
+         [this](const Net_Message& m) { startRoutine(GameNotStart(m.data.value_or(""))); }},
+        {code(NetMsg_Main::ReadyCloseRoomAndResetServer), kAnyScene,
+         [this](const Net_Message& m) {
+             startRoutine(ReadyCloseRoomAndResetServer(m.data.value_or("")));
+         }},
+        {code(NetMsg_Main::onlyRoomID), kAnyScene,
+         [this](const Net_Message& m) { roomId = m.data.value_or(""); }},
+
+        {code(NetMsg_Main::linkTutorial), kAnyScene,
+         [this](const Net_Message& m) { OpenUrl(m.data.value_or("")); }},
+        {code(NetMsg_Main::haveMessage), kAnyScene,
+         [this](const Net_Message& m) { SetNewMessage(m.data.value_or("")); }},
+        {code(NetMsg_Main::checkNews), kAnyScene,
+         [this](const Net_Message& m) { readNews(m.data.value_or("")); }},
+        {code(NetMsg_Main::canNotifBack), kAnyScene,
+         [this](const Net_Message& m) {
+             const std::string data = m.data.value_or("");
+             if (data != "0")
+                 scheduleComeBackNotification(data);
+         }},
+
+        {code(NetMsg_Main::getPrizeStatus), kAnyScene,
+         [this](const Net_Message& m) {
+             Waiting(false);
+             if (auto* scene = homeScene())
+                 scene->HandlePrizeList(m.data.value_or(""));
+         }},
+        {code(NetMsg_Main::createFriendRoom), home,
+         [this](const Net_Message& m) {
+             const auto fields = SplitFields(m.data.value_or(""), ',');
+             if (fields.size() < 2)
+                 return;
+             roomId = fields[0];
+             roomIdOwner = fields[1];
+             homeScene()->RoomCreated();
+         }},
+        {code(NetMsg_Main::youInvitedForGame), kAnyScene,
+         [this](const Net_Message& m) {
+             const std::string data = m.data.value_or("");
+             const auto count = ParseInt32(data);
+             if (!count)
+                 return;
+             partyInvitedYouCount = *count;
+             if (auto* scene = homeScene())
+                 scene->SetCountInvited(data);
+         }},
+        {code(NetMsg_Main::getInviteParty), home,
+         [](const Net_Message& m) { homeScene()->HandleDataInviteParty(m.data.value_or("")); }},
+        {code(NetMsg_Main::getMyDailyPrize), home,
+         [](const Net_Message& m) { homeScene()->ReadyMyDailyPrize(m.data.value_or("")); }},
     };
-
-    row(NetMsg_Main::gameInitFromServer, [this](const Net_Message& m) {
-        startRoutine(startGameInitUIWithData(m.data.value_or("")));
-    });
-    row(NetMsg_Main::ReconnectToGame,
-        [this](const Net_Message& m) { startRoutine(ReconnectToGame(m.data.value_or(""))); });
-    row(NetMsg_Main::GameNotStart,
-        [this](const Net_Message& m) { startRoutine(GameNotStart(m.data.value_or(""))); });
-    row(NetMsg_Main::ReadyCloseRoomAndResetServer, [this](const Net_Message& m) {
-        startRoutine(ReadyCloseRoomAndResetServer(m.data.value_or("")));
-    });
-    row(NetMsg_Main::onlyRoomID, [this](const Net_Message& m) { roomId = m.data.value_or(""); });
-
-    row(NetMsg_Main::linkTutorial, [this](const Net_Message& m) { OpenUrl(m.data.value_or("")); });
-    row(NetMsg_Main::haveMessage,
-        [this](const Net_Message& m) { SetNewMessage(m.data.value_or("")); });
-    row(NetMsg_Main::checkNews, [this](const Net_Message& m) { readNews(m.data.value_or("")); });
-    row(NetMsg_Main::canNotifBack, [this](const Net_Message& m) {
-        const std::string data = m.data.value_or("");
-        if (data != "0")
-            scheduleComeBackNotification(data);
-    });
-
-    row(NetMsg_Main::getPrizeStatus, [this](const Net_Message& m) {
-        Waiting(false);
-        if (auto* home = homeScene())
-            home->HandlePrizeList(m.data.value_or(""));
-    });
-    row(NetMsg_Main::createFriendRoom, [this](const Net_Message& m) {
-        auto* home = homeScene();
-        const auto fields = SplitFields(m.data.value_or(""), ',');
-        if (home == nullptr || fields.size() < 2)
-            return;
-        roomId = fields[0];
-        roomIdOwner = fields[1];
-        home->RoomCreated();
-    });
-    row(NetMsg_Main::youInvitedForGame, [this](const Net_Message& m) {
-        const std::string data = m.data.value_or("");
-        const auto count = ParseInt32(data);
-        if (!count)
-            return;
-        partyInvitedYouCount = *count;
-        if (auto* home = homeScene())
-            home->SetCountInvited(data);
-    });
-    row(NetMsg_Main::getInviteParty, [](const Net_Message& m) {
-        if (auto* home = homeScene())
-            home->HandleDataInviteParty(m.data.value_or(""));
-    });
-    row(NetMsg_Main::getMyDailyPrize, [](const Net_Message& m) {
-        if (auto* home = homeScene())
-            home->ReadyMyDailyPrize(m.data.value_or(""));
-    });
 }
 
 void Connection::readNews(const std::string& data) {

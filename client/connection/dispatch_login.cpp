@@ -2,8 +2,8 @@
 // connection test.
 #include "client/connection/connection.h"
 #include "client/connection/scene_managers.h"
-#include "client/connection/scene_registry.h"
 #include "client/connection/text_fields.h"
+#include "client/net/scene_registry.h"
 #include "protocol/message_codes.h"
 
 namespace client {
@@ -18,42 +18,43 @@ LoginSceneManager* loginScene() {
 
 }  // namespace
 
-void Connection::addLoginRows() {
-    SetDispatchRow(protocol::code(NetMsg_Main::checkUpdate), [this](const Net_Message& m) {
-        if (loginScene() != nullptr)
-            readVersionReply(m.data.value_or(""));
-    });
-    SetDispatchRow(protocol::code(NetMsg_Main::sendsms), [this](const Net_Message& m) {
-        Waiting(false);
-        if (m.data.value_or("") == "1") {
-            if (auto* login = loginScene())
-                login->ReadyForInsertCode();
-        } else {
-            SetNewMessage("متاسفانه پیامک ارسال نشد، دقایقی دیگر تلاش کنید");
-        }
-    });
-    SetDispatchRow(protocol::code(NetMsg_Main::VerifySmsCode), [](const Net_Message& m) {
-        if (auto* login = loginScene())
-            login->VerifyCodeFunctionFromServer(m.data.value_or(""));
-    });
-    SetDispatchRow(protocol::code(NetMsg_Main::clientWantEvaluationLoginData),
-                   [this](const Net_Message&) {
-                       // Any answer ends a login sent again after a reconnect.
-                       reloginAfterReconnect_ = false;
-                       auto* login = loginScene();
-                       if (login == nullptr)
-                           return;
-                       Loading(false);
-                       keyValueStore().SetInt(kLoginKey, 0);
-                       keyValueStore().SetString(kPhoneNumberKey, "");
-                       keyValueStore().SetString(kDeviceIdKey, "");
-                       SetNewMessage("نیازمند ورود مجدد به بازی هستید");
-                       login->LoginFailedEvaluationAgain();
-                   });
-    SetDispatchRow(protocol::code(NetMsg_Main::testConnection), [](const Net_Message& m) {
-        if (auto* login = loginScene())
-            login->HandleTestConnection(m.data.value_or(""));
-    });
+std::vector<DispatchRow> Connection::loginRows() {
+    using protocol::code;
+    const SceneSlot login = SceneOf<LoginSceneManager>(kLoginSceneName);
+    return {
+        {code(NetMsg_Main::checkUpdate), login,
+         [this](const Net_Message& m) { readVersionReply(m.data.value_or("")); }},
+        {code(NetMsg_Main::sendsms), kAnyScene,
+         [this](const Net_Message& m) {
+             Waiting(false);
+             if (m.data.value_or("") == "1") {
+                 if (auto* scene = loginScene())
+                     scene->ReadyForInsertCode();
+             } else {
+                 SetNewMessage("متاسفانه پیامک ارسال نشد، دقایقی دیگر تلاش کنید");
+             }
+         }},
+        {code(NetMsg_Main::VerifySmsCode), login,
+         [](const Net_Message& m) {
+             loginScene()->VerifyCodeFunctionFromServer(m.data.value_or(""));
+         }},
+        {code(NetMsg_Main::clientWantEvaluationLoginData), kAnyScene,
+         [this](const Net_Message&) {
+             // Any answer ends a login sent again after a reconnect.
+             reloginAfterReconnect_ = false;
+             auto* scene = loginScene();
+             if (scene == nullptr)
+                 return;
+             Loading(false);
+             keyValueStore().SetInt(kLoginKey, 0);
+             keyValueStore().SetString(kPhoneNumberKey, "");
+             keyValueStore().SetString(kDeviceIdKey, "");
+             SetNewMessage("نیازمند ورود مجدد به بازی هستید");
+             scene->LoginFailedEvaluationAgain();
+         }},
+        {code(NetMsg_Main::testConnection), login,
+         [](const Net_Message& m) { loginScene()->HandleTestConnection(m.data.value_or("")); }},
+    };
 }
 
 void Connection::readVersionReply(const std::string& data) {

@@ -1,15 +1,10 @@
-// The dispatcher: every deciphered server text arrives here.
-//
-// In this order: the envelope is read (a text that is no envelope changes nothing);
-// code 20 sets the server clock and code 38 records a chat event, and neither goes
-// further; every other code first clears the match's countdown flags, a code that
-// starts a new action ends the barred-from-watching state of a reconnected player,
-// and then the code's row runs. A code without a row is ignored. Rows that belong to
-// a scene run only while that scene's manager is registered.
+// What the player's dispatcher does before a row runs. The core has read the
+// envelope and set the clock for code 20; code 38 records a chat event and goes no
+// further; every other code first clears the match's countdown flags, and a code that
+// starts a new action ends the barred-from-watching state of a reconnected player.
 #include "client/connection/connection.h"
 #include "client/connection/scene_managers.h"
 #include "client/connection/text_fields.h"
-#include "protocol/envelope.h"
 #include "protocol/message_codes.h"
 
 namespace client {
@@ -35,52 +30,27 @@ bool startsNewAction(std::int32_t code) {
 
 }  // namespace
 
-void Connection::OnGet_DataFromServer(std::string_view envelopeText) {
-    const auto message = protocol::ReadEnvelope(envelopeText);
-    if (!message)
-        return;
-    const std::string data = message->data.value_or("");
-
-    if (message->oprator == protocol::code(NetMsg_Main::NeedTime)) {
-        // Only a number can become the clock; anything else would stop it for good.
-        if (ParseInt64(data) && data.find_first_of(" \t\r\n") == std::string::npos)
-            serverUnixTime = data;
-        return;
-    }
-    if (message->oprator == protocol::code(NetMsg_Main::ConnectionLog)) {
-        const auto fields = SplitFields(data, ',');
+bool Connection::beforeDispatch(const Net_Message& message) {
+    if (message.oprator == protocol::code(NetMsg_Main::ConnectionLog)) {
+        const auto fields = SplitFields(message.data.value_or(""), ',');
         if (fields.size() < 3)
-            return;
+            return false;
         // The peer pads the index with a space ("3 ,1").
         const auto index = ParseInt32(protocol::TrimBlanks(fields[1]));
         const auto kind = ParseInt32(protocol::TrimBlanks(fields[2]));
         if (!index || !kind)
-            return;
+            return false;
         ConnectionLog log{fields[0], *index, *kind};
         connectionLogs.push_back(log);
         if (_gameManager != nullptr)
             _gameManager->HaveNewConnectionLogItem(log);
-        return;
+        return false;
     }
-
     resetActivation();
-    if (startsNewAction(message->oprator) && _gameManager != nullptr &&
+    if (startsNewAction(message.oprator) && _gameManager != nullptr &&
         _gameManager->initScreenGameEnd())
         isReconnected = false;
-
-    const auto row = rows_.find(message->oprator);
-    if (row != rows_.end())
-        row->second(*message);
-}
-
-void Connection::SetDispatchRow(std::int32_t code, Row row) {
-    rows_[code] = std::move(row);
-}
-
-void Connection::buildDispatchTable() {
-    addLoginRows();
-    addAccountRows();
-    addLobbyRows();
+    return true;
 }
 
 }  // namespace client

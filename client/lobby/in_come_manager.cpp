@@ -1,6 +1,6 @@
 #include "client/lobby/in_come_manager.h"
 
-#include "client/connection/scene_registry.h"
+#include "client/net/scene_registry.h"
 #include "client/lobby/button_effects.h"
 #include "client/lobby/in_come_labels.h"
 #include "engine/clock.h"

@@ -1,10 +1,13 @@
 // Drawing with SDL in headless mode (offscreen video, dummy audio). Every test here is
-// skipped when SDL cannot start that way.
+// skipped when SDL cannot start that way, its fonts are missing or the dummy audio
+// driver cannot open; under CI (the variable CI is set) each of those fails instead,
+// so a broken build machine cannot pass by skipping.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,17 +24,30 @@
 
 namespace {
 
+bool underCi() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && *ci != '\0';
+}
+
+// Skips the test, or fails it under CI; either way the test ends here.
+#define CG_SKIP_OR_FAIL(reason)     \
+    do {                            \
+        if (underCi())              \
+            GTEST_FAIL() << reason; \
+        GTEST_SKIP() << reason;     \
+    } while (false)
+
 class SdlRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         try {
             video = std::make_unique<ui::SdlVideo>(ui::VideoOptions{true, 800, 300, "test"});
         } catch (const std::runtime_error& e) {
-            GTEST_SKIP() << "SDL cannot start headless here: " << e.what();
+            CG_SKIP_OR_FAIL("SDL cannot start headless here: " << e.what());
         }
         renderer = std::make_unique<ui::SdlRenderer>(video->renderer());
         if (renderer->text().fonts().persian.empty() || renderer->text().fonts().latin.empty())
-            GTEST_SKIP() << "fonts-noto-core and fonts-dejavu-core are not installed";
+            CG_SKIP_OR_FAIL("fonts-noto-core and fonts-dejavu-core are not installed");
     }
     void TearDown() override {
         renderer.reset();
@@ -178,7 +194,7 @@ TEST(AudioPlayer, PlaysClipsOnTheDummyDriver) {
     ui::useHeadlessDrivers();
     ui::AudioPlayer player;
     if (!player.open())
-        GTEST_SKIP() << "no dummy audio driver";
+        CG_SKIP_OR_FAIL("no dummy audio driver");
     EXPECT_TRUE(player.play("select"));
     EXPECT_NEAR(player.clipSeconds("select"), 0.06, 0.01);
     player.stop();

@@ -9,7 +9,7 @@
 
 #include "server/core/server_code.h"
 #include "server/services/mongo/mongo.h"
-#include "tests/client_lobby/lobby_test_support.h"
+#include "tests/client/lobby/lobby_test_support.h"
 #include "tests/support/server_harness.h"
 #include "tools/sms_standin/sms_standin.h"
 

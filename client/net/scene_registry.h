@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "client/net/dispatch_table.h"
+
 namespace client {
 
 template <class Manager>
@@ -63,5 +65,11 @@ class ScopedSceneRegistration {
     Manager* manager_;
     bool registered_;
 };
+
+/// The scene slot of a dispatch row for the scene whose manager is `Manager`.
+template <class Manager>
+SceneSlot SceneOf(const char* sceneName) {
+    return SceneSlot{sceneName, [] { return SceneRegistry<Manager>::Instance() != nullptr; }};
+}
 
 }  // namespace client

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_transport.h"
-#include "tests/client/client_test_support.h"
+#include "tests/client/support/client_test_support.h"
 #include "tests/support/server_harness.h"
 
 namespace {

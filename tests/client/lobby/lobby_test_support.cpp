@@ -1,4 +1,4 @@
-#include "tests/client_lobby/lobby_test_support.h"
+#include "tests/client/lobby/lobby_test_support.h"
 
 #include <gtest/gtest.h>
 

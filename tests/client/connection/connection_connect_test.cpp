@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "protocol/message_codes.h"
-#include "tests/client/client_test_support.h"
+#include "tests/client/support/client_test_support.h"
 
 namespace {
 

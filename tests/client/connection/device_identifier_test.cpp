@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "platform/device_identifier.h"
-#include "tests/client/client_test_support.h"
+#include "tests/client/support/client_test_support.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "client/connection/connection.h"
 #include "client/connection/scene_managers.h"
-#include "client/connection/scene_registry.h"
+#include "client/net/scene_registry.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "platform/key_value_store.h"

@@ -1,7 +1,7 @@
 // The server clock: a one-second tick on the frame clock, corrected by the replies.
 #include <gtest/gtest.h>
 
-#include "tests/client/client_test_support.h"
+#include "tests/client/support/client_test_support.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "client/connection/scene_registry.h"
+#include "client/net/scene_registry.h"
 #include "platform/device_identifier.h"
-#include "tests/client_lobby/lobby_test_support.h"
+#include "tests/client/lobby/lobby_test_support.h"
 #include "ui/slider.h"
 #include "ui/widget.h"
 
@@ -231,9 +231,9 @@ TEST(LoginScene, ASentSmsOpensTheCodeFormAndItsCountdownReadsSecondsFirst) {
     EXPECT_FALSE(c->shown("phoneNumber"));
     EXPECT_FALSE(c->shown("Referral"));
     EXPECT_FALSE(c->shown("SendSMSBtn"));
-    // The countdown started at 75 when the request left; the tick shows it as it stood.
+    // The countdown started at 75 when the request left; the next tick shows it as it stood.
     const std::string shown = c->textOf("timer");
-    EXPECT_TRUE(shown == "15:01" || shown == "14:01" || shown == "13:01") << shown;
+    EXPECT_EQ(shown, "15:01");
 }
 
 TEST(LoginScene, WhenTheCountdownEndsThePhoneFormComesBackEmpty) {

@@ -1,4 +1,4 @@
-#include "tests/client/client_test_support.h"
+#include "tests/client/support/client_test_support.h"
 
 #include "engine/random.h"
 #include "protocol/cipher.h"

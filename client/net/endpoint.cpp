@@ -1,4 +1,4 @@
-#include "client/connection/endpoint.h"
+#include "client/net/endpoint.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>

@@ -1,7 +1,7 @@
 // The connection's toast, overlays and message box as widgets over every scene.
 #include <gtest/gtest.h>
 
-#include "tests/client_lobby/lobby_test_support.h"
+#include "tests/client/lobby/lobby_test_support.h"
 #include "ui/animator.h"
 #include "ui/message_box.h"
 

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 
 #include "protocol/fixed_string.h"
-#include "tests/client/client_test_support.h"
+#include "tests/client/support/client_test_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "client/lobby/client_settings.h"
-#include "tests/client_lobby/lobby_test_support.h"
+#include "tests/client/lobby/lobby_test_support.h"
 
 namespace {
 

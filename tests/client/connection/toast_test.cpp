@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/client/client_test_support.h"
+#include "tests/client/support/client_test_support.h"
 
 namespace {
 
