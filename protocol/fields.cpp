@@ -25,4 +25,14 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+std::string WithoutSeparators(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text) {
+        if (c != ',' && c != '|' && c != '$' && c != ';')
+            kept += c;
+    }
+    return kept;
+}
+
 }  // namespace protocol

@@ -91,8 +91,7 @@ void DataSenderToClient::CheckUserMustReconnectToGameOrNot(
             if (userId == ownerId) {
                 registry.FriendRoomEnded(ownerId + "," + room->id);
             } else {
-                room->inGame = RoomPhase::partyOpen;
-                db->ExitMeFromThisParty(userId + "," + room->id + "," + ownerId);
+                registry.ExitMeFromThisParty(userId + "," + room->id + "," + ownerId);
             }
             break;  // the seats of this room may have changed: on to the next room
         }

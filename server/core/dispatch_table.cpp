@@ -15,6 +15,8 @@ void ServerCode::buildDispatchTable() {
     addLoginRows();
     addCoinShopRows();
     addRoomRows();
+    addFriendRows();
+    addPartyRows();
 }
 
 }  // namespace server

@@ -173,6 +173,8 @@ class ServerCode : public engine::Component, public engine::SingleInstance<Serve
     void addLoginRows();       // 3, 4, 5, 6, 7, 47
     void addCoinShopRows();    // 21, 22, 23, 41, 44, 48, 49, 52
     void addRoomRows();        // 9, 12, 74, 76, 89
+    void addFriendRows();      // 69, 70, 71, 72, 79, 92
+    void addPartyRows();       // 37, 38, 80, 81, 82, 84, 86, 87
     void runShutdownSteps();
     /// The session check of the dispatcher (dispatcher.cpp): false when the request
     /// names a sender's user id that is not the account bound to `connection`.

@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr int kFriendRoomType = 3;  // the room type every friend-room seat enters with
 constexpr int kFriendRoomMinimumCoins = 100;
 constexpr std::size_t kMatchSeats = 5;  // the rules of a match are made for five seats
 
@@ -25,6 +24,17 @@ bool IsOpenOrFullParty(int phase) {
 
 }  // namespace
 
+int ServerRoomManager::FriendRoomCoinsNeeded() const {
+    // Every seat of a friend room pays the friend room type's fee when the match
+    // starts; a seat that could not pay would only get the room cancelled later.
+    int coinsNeeded = kFriendRoomMinimumCoins;
+    if (serverCode != nullptr && serverCode->db != nullptr)
+        if (const std::optional<Model_Types> type =
+                serverCode->db->FindTypesWithId(kFriendRoomTypeId))
+            coinsNeeded = std::max(coinsNeeded, type->entryCoin);
+    return coinsNeeded;
+}
+
 void ServerRoomManager::CreateFriendRoom(const std::string& userID,
                                          const NetworkConnection& connection) {
     if (serverCode == nullptr || serverCode->db == nullptr)
@@ -35,12 +45,7 @@ void ServerRoomManager::CreateFriendRoom(const std::string& userID,
     const std::optional<Model_Financials> money = db.FindFinancialsWithId(userID);
     if (!account || !values || !money)
         return;
-    // Every seat of a friend room pays the friend room type's fee when the match
-    // starts; a room its owner could not pay for would only be cancelled later.
-    int coinsNeeded = kFriendRoomMinimumCoins;
-    if (const std::optional<Model_Types> type = db.FindTypesWithId(kFriendRoomType))
-        coinsNeeded = std::max(coinsNeeded, type->entryCoin);
-    if (money->coin < coinsNeeded) {
+    if (money->coin < FriendRoomCoinsNeeded()) {
         db.setNewMessageUserID(kNoCoinsText, userID);
         return;
     }
@@ -76,7 +81,7 @@ void ServerRoomManager::CreateFriendRoom(const std::string& userID,
         owner.username = account->userName.value_or("");
         owner.activeBanner = account->activeBanner;
         owner.coin = serverData.startCoinUser;
-        owner.enterType = kFriendRoomType;
+        owner.enterType = kFriendRoomTypeId;
         owner.en = values->activeEnvironment;
         owner.isConnect = false;  // until his client reports ready
         RoomCreateNeedData need;

@@ -27,6 +27,9 @@ inline constexpr int partyOpen = -2;    // friend room open for invitations
 inline constexpr int partyFull = -3;    // friend room full; its owner may start
 }  // namespace RoomPhase
 
+/// The room type (`Model_Types.id`) every seat of a friend room enters with.
+inline constexpr int kFriendRoomTypeId = 3;
+
 /// The values of `InRoomUserData::isDead`.
 namespace SeatStatus {
 inline constexpr int inPlay = 0;

@@ -94,7 +94,6 @@ void ServerRoomManager::ExitUserFromFriendlyParty(const Model_UserAccount& accou
     const std::string userId = account.id.value_or("");
     if (userId.empty())
         return;
-    Mongo* db = serverCode != nullptr ? serverCode->db : nullptr;
     // Over a copy: ending or leaving a room changes the list and the room's seats.
     for (const RoomPtr& room : std::vector<RoomPtr>(rooms)) {
         if (room->inGame != RoomPhase::partyOpen && room->inGame != RoomPhase::partyFull)
@@ -108,9 +107,7 @@ void ServerRoomManager::ExitUserFromFriendlyParty(const Model_UserAccount& accou
         if (userId == ownerId) {
             FriendRoomEnded(ownerId + "," + room->id);
         } else {
-            room->inGame = RoomPhase::partyOpen;
-            if (db != nullptr)
-                db->ExitMeFromThisParty(userId + "," + room->id + "," + ownerId);
+            ExitMeFromThisParty(userId + "," + room->id + "," + ownerId);
         }
     }
 }

@@ -5,7 +5,8 @@
 // room tick and ages the pending actions. Everything here runs on the main thread.
 //
 // The definitions are spread over one file per area: room_registry.cpp (finding,
-// creating, seating, disconnect marking), friend_rooms.cpp (74, 89, 76), room_tick.cpp
+// creating, seating, disconnect marking), friend_rooms.cpp (74, 89, 76),
+// party_guests.cpp (80 to 87), leave_filling_room.cpp (37), chat_relay.cpp (38), room_tick.cpp
 // (the tick and its rules), room_deal.cpp (the deal and the start), room_notices.cpp
 // (the cancel and the friend-room notices), room_destroy.cpp, pending_actions.cpp.
 //
@@ -15,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +73,52 @@ class ServerRoomManager : public engine::Component {
     void FriendRoomEnded(const std::string& data);
     /// Tells the other seats that the owner closed the room and marks it closing.
     void AlertToClientsRoomDeletedForAdminRequest(RoomData& room);
+    /// The coins a player needs to open or join a friend room: 100, or the friend
+    /// room type's entry fee when that is more (every seat pays it at the start).
+    int FriendRoomCoinsNeeded() const;
+
+    // --- Friend-room guests (party_guests.cpp). Data "userId,roomId,ownerId" unless
+    // said otherwise; refusals are player texts (68). Seats change only before the
+    // deal (phase open or full); a seat removed sets the room open again.
+
+    /// Code 80, data "ownerId,roomId,invitedId": the room's owner invites a player
+    /// who holds no seat in it, while the room is open; one invitation per room and
+    /// player. A new invitation tells the invited player his count (83).
+    void FriendRequestAddToParty(const std::string& data);
+    /// Code 84, data: the user id. The player's ten newest invitations as rows
+    /// "ownerId,ownerName,ownerBanner,roomId" joined by "|"; an invitation whose room
+    /// or owner has gone gives no row.
+    void GetInviteParty(const std::string& userId, const NetworkConnection& connection);
+    /// Code 81: 85 "0" below `FriendRoomCoinsNeeded`; else the invitation is used up
+    /// and the player gets a seat and the seats the list (28), or a refusal and 93
+    /// (room gone, not the owner's, no invitation, room no longer open or full).
+    void AcceptPartyRoom(const std::string& data, const NetworkConnection& connection);
+    /// Code 82: the invitation is deleted without a reply, or a refusal.
+    void IgnorePartyRoom(const std::string& data);
+    /// Code 86, also a guest's disconnect and his return after a login: the guest's
+    /// seat goes and the seats get the list (28). A wrong owner or a missing room
+    /// answers the user with a text (68).
+    void ExitMeFromThisParty(const std::string& data);
+    /// Code 87, data "removedId,roomId,ownerId" from the owner: the guest's seat goes,
+    /// he is told (87) and the seats get the list (28). Refusals go to the owner.
+    void AdminRemoveUserFromThisParty(const std::string& data, const NetworkConnection& connection);
+    /// The room with this id when `ownerId` owns it; else `refuse` gets the text of
+    /// the reason (room gone, owner not confirmed) and the result is null.
+    RoomPtr FindOwnedPartyRoom(const std::string& roomId, const std::string& ownerId,
+                               const std::function<void(const char*)>& refuse);
+    /// The guest's seat goes, the room is open again and its seats get the list (28).
+    void RemoveGuest(RoomData& room, const std::string& userId);
+
+    // --- Lobby requests on public rooms and the chat of a room.
+
+    /// Code 37, data "roomId,userId" (leave_filling_room.cpp): from a public room that
+    /// is still filling, the seat goes and pays half its room type's entry fee; the
+    /// seats get the list (28). Rooms in other phases keep their seats.
+    void LeaveMeFromRoom(const std::string& data);
+    /// Code 38, data "roomId,userId,index,kind" (chat_relay.cpp): relayed only from a
+    /// player who holds a seat of the room, with an index and a kind that read as
+    /// numbers, and a VIP line only while his VIP runs.
+    void HandleConnectionLog(const std::string& data);
 
     // --- The room tick (room_tick.cpp, room_deal.cpp, room_notices.cpp, room_destroy.cpp).
 

@@ -9,10 +9,11 @@
 // The store is the embedded SQLite file <dataDir>/<databaseName>.db unless a store is
 // handed in (another backend, or a test's). The definitions are spread over one file
 // per area: mongo_setup.cpp, mongo_accounts.cpp, mongo_server_info.cpp,
-// mongo_ledger.cpp, mongo_maintenance.cpp, mongo_time.cpp, mongo_entry.cpp, mongo_party.cpp.
+// mongo_ledger.cpp, mongo_maintenance.cpp, mongo_time.cpp, mongo_entry.cpp.
 // The login areas: mongo_sms.cpp, mongo_login.cpp, mongo_hello.cpp, mongo_messages.cpp.
 // The coin and shop areas: mongo_coins.cpp, mongo_vip.cpp, mongo_gifts.cpp,
-// mongo_shop.cpp, mongo_sync.cpp.
+// mongo_shop.cpp, mongo_sync.cpp. The social areas: mongo_friends.cpp,
+// mongo_friend_lists.cpp, mongo_party.cpp.
 //
 // Failures of the store are not caught here: they throw `store::StoreError` (and a
 // broken stored record `RecordFormatError`) and end the operation that caused them.
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/component.h"
@@ -39,6 +41,8 @@ namespace server {
 class ServerCode;
 struct InRoomUserData;
 }  // namespace server
+
+struct RelationPair;
 
 class Mongo : public engine::Component {
   public:
@@ -198,18 +202,61 @@ class Mongo : public engine::Component {
     /// (`decreaseInComeGameParty`), in one transaction. The fee never takes a balance
     /// below zero: a balance under the fee pays what it holds, an empty one nothing.
     void UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType);
+    /// The seat leaves a room that is still filling and pays half its room type's
+    /// entry fee, rounded toward zero (`decreaseCanselGameParty`), under the same rule:
+    /// never more than the balance. An unknown type charges nothing.
+    void PayLeaveFee(const server::InRoomUserData& seat);
 
-    // --- Party rooms (mongo_party.cpp).
+    // --- Friend-room invitations (mongo_party.cpp). What they do to a room is the
+    // room registry's (server/core/rooms/party_guests.cpp); these keep the records.
 
     /// Deletes every invitation into this room.
     void RemoveAllPartyRoom(const std::string& roomID);
-    /// A guest leaves a friend room; data: user id "," room id "," owner id. The room
-    /// goes back to open, the seat is removed and the seats get the new list (28).
-    /// A wrong owner or a missing room answers the user with a text (68). A room that
-    /// is dealt or playing keeps its seats.
-    void ExitMeFromThisParty(const std::string& data);
     /// Code 93 with no data: the client leaves the friend-room screen.
     void ExitFromParty(const server::NetworkConnection& connection);
+    /// Stores the invitation of `userID` into `roomID`, stamped now, unless it is
+    /// stored already; returns whether it was stored now.
+    bool AddPartyRequest(const std::string& roomID, const std::string& userID);
+    bool HasPartyRequest(const std::string& roomID, const std::string& userID);
+    /// Deletes the invitations of `userID` into `roomID`.
+    void RemovePartyRequest(const std::string& roomID, const std::string& userID);
+    /// The player's own invitations, newest first, at most `limit`.
+    std::vector<Model_PartyRequest> NewestPartyRequestsOf(const std::string& userID,
+                                                          std::int64_t limit);
+    /// Code 83 with the number of the player's stored invitations, to his live
+    /// connection; nothing for an unknown or offline player.
+    void SayThisUserYouInvited(const std::string& userID);
+
+    // --- Friendships (mongo_friends.cpp: 69, 71, 72; mongo_friend_lists.cpp: 70, 79,
+    // 92). The first field of every request is the asking player, the account of the
+    // connection (the dispatcher drops a request naming another). Ids are read as
+    // 32-bit numbers; a short or malformed request is dropped without a reply.
+
+    /// Code 69, data "myId,target,mode" (mode 1: target is a phone, else a user id;
+    /// Persian digits allowed): stores a request unless the pair has a record, and
+    /// tells the asking player what came of it (68).
+    void addRelationRequest(const std::string& data);
+    /// Code 70, data "myId,mode,skip": mode 1 the requests waiting on me (`handler`
+    /// 1), any other mode my friends, eight a page (`handler` 2). At most ten rows.
+    void relationRequestList(const std::string& data, const server::NetworkConnection& connection);
+    /// Code 71, data "myId,otherId": the player a request waits on makes the pair
+    /// friends (a friendship's time is renewed); 68, then 73 on success. The player
+    /// who made the request cannot accept it.
+    void acceptRelationRequest(const std::string& data,
+                               const server::NetworkConnection& connection);
+    /// Code 72, data "myId,otherId": either player deletes the pair's record (a
+    /// refusal, a withdrawal or the end of a friendship); 68, then 73 on success.
+    void ignoreRelationRequest(const std::string& data,
+                               const server::NetworkConnection& connection);
+    /// Code 79, data "myId,skip": my friends, twelve a page, newest friendship first.
+    void FriendListAvailable(const std::string& data, const server::NetworkConnection& connection);
+    /// Code 92, data "myId,name": the row of the first friend (in store order) with
+    /// exactly this name, or the empty text.
+    void FriendListAvailableSearchName(const std::string& data,
+                                       const server::NetworkConnection& connection);
+    /// Code 73 with no data: the client asks for its lists again.
+    void needRefreshFirends(const server::NetworkConnection& connection);
+    std::optional<Model_Userelationship> FindRelation(const RelationPair& pair);
 
     // --- Money requests of the lobby (mongo_coins.cpp).
 
@@ -331,6 +378,22 @@ class Mongo : public engine::Component {
     store::TypedCollection<Model_DailyGift> dailyGift{store::Collection::DailyGift};
 
   private:
+    static store::Filter RelationFilter(const RelationPair& pair);
+    /// The player's friendships, newest first or in store order.
+    std::vector<Model_Userelationship> FriendsOf(const std::string& me, bool newestFirst);
+    /// The requests waiting on the player, newest first.
+    std::vector<Model_Userelationship> RequestsWaitingOn(const std::string& me);
+    /// "id,userName,activeBanner,internalId" of the other player; none when his
+    /// account has gone.
+    std::optional<std::string> FriendRow(const Model_Userelationship& record,
+                                         const std::string& me);
+    /// The rows of the records joined by "|", at most `rowCap` of them.
+    std::string FriendRows(const std::vector<Model_Userelationship>& records, const std::string& me,
+                           std::optional<std::size_t> rowCap);
+    /// Takes `fee` (at most the balance, never below zero) with its ledger line, in
+    /// one transaction. Nothing for a fee of zero or less.
+    void ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBlance reason);
+
     /// The four records of a new account, in one transaction.
     void InsertNewAccount(const Model_UserAccount& account, const Model_Financials& money,
                           const Model_Statistics& stats, const Model_Values& profile);

@@ -1,4 +1,5 @@
-// The entry fee that every seat pays when its match starts.
+// The entry fee that every seat pays when its match starts, and the half of it that
+// a seat pays for leaving a room that is still filling.
 #include <algorithm>
 
 #include "server/core/rooms/room_data.h"
@@ -12,21 +13,32 @@ void Mongo::PayEntry(const server::InRoomUserData& seat) {
 }
 
 void Mongo::UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType) {
+    ChargeAtMostBalance(irud.id, thisType.entryCoin, TypeOfCoinBlance::decreaseInComeGameParty);
+}
+
+void Mongo::PayLeaveFee(const server::InRoomUserData& seat) {
+    const std::optional<Model_Types> type = FindTypesWithId(seat.enterType);
+    if (!type)
+        return;
+    ChargeAtMostBalance(seat.id, type->entryCoin / 2, TypeOfCoinBlance::decreaseCanselGameParty);
+}
+
+void Mongo::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBlance reason) {
     // A fee of zero or less is no charge: a negative fee would be a credit booked as
-    // an entry fee.
-    if (thisType.entryCoin <= 0)
+    // a fee.
+    if (fee <= 0)
         return;
     // The balance is read inside the transaction that changes it, so the charge is
     // computed from the balance it lowers.
     RunInTransaction([&] {
-        const std::optional<Model_Financials> money = FindFinancialsWithId(irud.id);
+        const std::optional<Model_Financials> money = FindFinancialsWithId(userId);
         if (!money)
             return;
         // The balance may have fallen below the fee since the seat was taken (a
         // purchase while waiting); the fee then takes what is left, never more.
-        const int charge = std::min(thisType.entryCoin, std::max(money->coin, 0));
+        const int charge = std::min(fee, std::max(money->coin, 0));
         if (charge == 0)
             return;
-        UpdateCoinWithLedger(irud.id, -charge, TypeOfCoinBlance::decreaseInComeGameParty);
+        UpdateCoinWithLedger(userId, -charge, reason);
     });
 }

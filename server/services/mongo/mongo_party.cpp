@@ -1,18 +1,15 @@
-// The party-room operations that the friend rooms themselves call: deleting a room's
-// invitations, a guest's exit and the "leave the friend-room screen" signal.
+// The records of friend-room invitations ("1-partyRequest") and the two signals
+// about them that go to a player: his invitation count (83) and "leave the
+// friend-room screen" (93).
 #include "protocol/message_codes.h"
-#include "server/core/request_fields.h"
-#include "server/core/rooms/server_room_manager.h"
+#include "protocol/net_message.h"
 #include "server/core/server_code.h"
 #include "server/services/mongo/mongo.h"
 
 namespace {
 
-constexpr const char* kRoomGoneText = "متاسفانه اتاق بازی دوستانه حذف شده است.";
-constexpr const char* kOwnerNotConfirmedText = "مشکلی پیش آمده است.مالکیت اتاق بازی تایید نشد.";
-
-bool IsOpenOrFullParty(int phase) {
-    return phase == server::RoomPhase::partyOpen || phase == server::RoomPhase::partyFull;
+store::Filter InvitationOf(const std::string& roomID, const std::string& userID) {
+    return store::Filter().eq("roomID", roomID).eq("userIDInvited", userID);
 }
 
 }  // namespace
@@ -24,33 +21,50 @@ void Mongo::RemoveAllPartyRoom(const std::string& roomID) {
 void Mongo::ExitFromParty(const server::NetworkConnection& connection) {
     if (serverCode == nullptr)
         return;
-    protocol::Net_Message message;
-    message.oprator = protocol::code(protocol::NetMsg_Main::exitFromParty);
-    serverCode->SendPacketToClient(message, connection);
+    serverCode->SendPacketToClient(
+        protocol::Net_Message{protocol::code(protocol::NetMsg_Main::exitFromParty), 0,
+                              std::nullopt},
+        connection);
 }
 
-void Mongo::ExitMeFromThisParty(const std::string& data) {
-    const std::vector<std::string> fields = server::SplitFields(data);
-    if (fields.size() < 3 || serverCode == nullptr || serverCode->serverRoomManager == nullptr)
+bool Mongo::AddPartyRequest(const std::string& roomID, const std::string& userID) {
+    if (HasPartyRequest(roomID, userID))
+        return false;
+    Model_PartyRequest invitation;
+    invitation.roomID = roomID;
+    invitation.userIDInvited = userID;
+    invitation.time = GetUnixTime();
+    partyRequest.insertOne(invitation);
+    return true;
+}
+
+bool Mongo::HasPartyRequest(const std::string& roomID, const std::string& userID) {
+    return partyRequest.findOne(InvitationOf(roomID, userID)).has_value();
+}
+
+void Mongo::RemovePartyRequest(const std::string& roomID, const std::string& userID) {
+    partyRequest.deleteMany(InvitationOf(roomID, userID));
+}
+
+std::vector<Model_PartyRequest> Mongo::NewestPartyRequestsOf(const std::string& userID,
+                                                             std::int64_t limit) {
+    return partyRequest.find(store::FindOptions(store::Filter().eq("userIDInvited", userID),
+                                                {{"time", store::SortOrder::Descending}}, 0,
+                                                limit));
+}
+
+void Mongo::SayThisUserYouInvited(const std::string& userID) {
+    if (serverCode == nullptr)
         return;
-    const std::string& userId = fields[0];
-    const std::string& roomId = fields[1];
-    const std::string& ownerId = fields[2];
-    server::ServerRoomManager& registry = *serverCode->serverRoomManager;
-    const server::RoomPtr room = registry.FindRoom(roomId);
-    if (!room) {
-        setNewMessageUserID(kRoomGoneText, userId);
+    const std::optional<Model_UserAccount> account = FindAccountWithId(userID);
+    if (!account || !account->id)
         return;
-    }
-    if (room->ownerID != ownerId) {
-        setNewMessageUserID(kOwnerNotConfirmedText, userId);
+    const server::NetworkConnection connection = serverCode->ConnectionOf(account->internalId);
+    if (!connection.IsCreated())
         return;
-    }
-    // Once dealt, the friend room is a match: leaving it is the match's own business,
-    // and reopening it here would break the running match.
-    if (!IsOpenOrFullParty(room->inGame))
-        return;
-    room->inGame = server::RoomPhase::partyOpen;
-    registry.RemovePlayerFromRoom(*room, userId, server::NetworkConnection{});
-    serverCode->SendAllUserInRoomWeHaveIncomer(roomId);
+    const std::int64_t count =
+        partyRequest.count(store::Filter().eq("userIDInvited", *account->id));
+    serverCode->SendPacketToClient(
+        protocol::MakeMessage(protocol::NetMsg_Main::youInvitedForGame, std::to_string(count)),
+        connection);
 }

@@ -16,12 +16,6 @@ constexpr int kFriendFee = 5000;  // the seeded friend room type's entry fee
 
 class FriendRooms : public RoomsFixture {
   protected:
-    std::vector<std::string> texts(Player& p) {
-        std::vector<std::string> out;
-        for (const auto& m : p.withCode(codeOf(NetMsg_Main::haveMessage)))
-            out.push_back(m.data.value_or(""));
-        return out;
-    }
     void invite(const std::string& roomId, const std::string& userId) {
         Model_PartyRequest invitation;
         invitation.roomID = roomId;
@@ -224,19 +218,19 @@ TEST_F(FriendRooms, AGuestLeavesAnUndealtRoomOnly) {
     const RoomPtr room = fullFriendRoom(owner, guests, RoomPhase::partyFull);
     const std::string leaver = guests[1].id;
 
-    db().ExitMeFromThisParty(leaver + "," + room->id + ",77777777");
+    registry().ExitMeFromThisParty(leaver + "," + room->id + ",77777777");
     server.frames(1);
     EXPECT_EQ(texts(guests[1]), (std::vector<std::string>{kOwnerNotConfirmed}));
-    db().ExitMeFromThisParty(leaver + ",12345678," + owner.id);
+    registry().ExitMeFromThisParty(leaver + ",12345678," + owner.id);
     server.frames(1);
     EXPECT_EQ(texts(guests[1]).back(), kRoomGone);
     room->inGame = RoomPhase::roomPlaying;
-    db().ExitMeFromThisParty(leaver + "," + room->id + "," + owner.id);
+    registry().ExitMeFromThisParty(leaver + "," + room->id + "," + owner.id);
     EXPECT_EQ(room->inRoomUserDatas.size(), 5u) << "a running match keeps its seats";
     EXPECT_EQ(room->inGame, RoomPhase::roomPlaying);
 
     room->inGame = RoomPhase::partyFull;
-    db().ExitMeFromThisParty(leaver + "," + room->id + "," + owner.id);
+    registry().ExitMeFromThisParty(leaver + "," + room->id + "," + owner.id);
     server.frames(1);
     EXPECT_EQ(room->inGame, RoomPhase::partyOpen);
     ASSERT_EQ(room->inRoomUserDatas.size(), 4u);

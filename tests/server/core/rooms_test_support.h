@@ -165,6 +165,14 @@ class RoomsFixture : public ::testing::Test {
         return registry().FindRoom(registry().CreateNewRoom(need));
     }
 
+    /// The player texts (68) the player has got, in arrival order.
+    static std::vector<std::string> texts(Player& p) {
+        std::vector<std::string> out;
+        for (const auto& m : p.withCode(codeOf(NetMsg_Main::haveMessage)))
+            out.push_back(m.data.value_or(""));
+        return out;
+    }
+
     int balance(const std::string& id) { return db().FindFinancialsWithId(id)->coin; }
 
     std::vector<Model_UserBlanceCoin> ledgerOf(const std::string& id) {
