@@ -10,9 +10,6 @@ namespace RoomPhase = server::RoomPhase;
 constexpr const char* kNoCoins = "برای ساخت اتاق بازی دوستانه سکه ندارید.";
 constexpr const char* kTooManyRooms = "متاسفانه فعلا نمی توانید اتاق بسازید بعدا تلاش کنید";
 constexpr const char* kNotReady = "اتاق آماده نیست";
-constexpr const char* kRoomGone = "متاسفانه اتاق بازی دوستانه حذف شده است.";
-constexpr const char* kOwnerNotConfirmed = "مشکلی پیش آمده است.مالکیت اتاق بازی تایید نشد.";
-constexpr int kFriendFee = 5000;  // the seeded friend room type's entry fee
 
 class FriendRooms : public RoomsFixture {
   protected:

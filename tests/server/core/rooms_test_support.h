@@ -23,6 +23,11 @@ using protocol::Net_Message;
 using protocol::NetMsg_Main;
 using server::RoomPtr;
 
+// The friend-room refusals that several requests share.
+inline constexpr const char* kRoomGone = "متاسفانه اتاق بازی دوستانه حذف شده است.";
+inline constexpr const char* kOwnerNotConfirmed = "مشکلی پیش آمده است.مالکیت اتاق بازی تایید نشد.";
+inline constexpr int kFriendFee = 5000;  // the seeded friend room type's entry fee
+
 inline constexpr int codeOf(NetMsg_Main m) {
     return protocol::code(m);
 }
