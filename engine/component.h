@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/routine.h"
+#include "engine/single_instance.h"
 
 namespace engine {
 
@@ -65,43 +66,6 @@ class Component {
     bool destroyed_ = false;
     bool persistent_ = false;
     bool removed_ = false;  // onDestroy has run
-};
-
-/// The single-instance rule of the process-wide objects: the first one alive becomes
-/// `Instance()` and survives scene loads; a second one removes itself at once.
-///
-///   class ServerCode : public Component, public SingleInstance<ServerCode> {
-///       void awake() override { if (!claimInstance(this)) return; ... }
-///   };
-template <class T>
-class SingleInstance {
-  public:
-    static T* Instance() { return instance_; }
-
-  protected:
-    /// Returns false (and destroys `self`) when another instance already exists.
-    bool claimInstance(T* self) {
-        if (instance_ != nullptr && instance_ != self) {
-            self->destroy();
-            return false;
-        }
-        instance_ = self;
-        owner_ = this;
-        self->dontDestroyOnLoad();
-        return true;
-    }
-    ~SingleInstance() {
-        // Compared through the base address: by now the T part is already gone, so
-        // casting `this` down to T* would be undefined.
-        if (owner_ == this) {
-            instance_ = nullptr;
-            owner_ = nullptr;
-        }
-    }
-
-  private:
-    static inline T* instance_ = nullptr;
-    static inline const SingleInstance* owner_ = nullptr;
 };
 
 }  // namespace engine

@@ -35,15 +35,11 @@ Connection::Connection(ConnectionSettings settings)
     addDispatchRows(lobbyRows());
 }
 
-Connection::~Connection() {
-    if (instance_ == this)
-        instance_ = nullptr;
-}
+Connection::~Connection() = default;
 
 void Connection::awake() {
-    if (instance_ == nullptr) {
-        instance_ = this;
-        dontDestroyOnLoad();
+    // A second copy (the login scene loaded again) runs on, unregistered.
+    if (claimInstance(this, engine::SecondCopy::StaysUnregistered)) {
         // Error-level lines go to the server while it wants this account's reports.
         // There is no stack trace to send: C++ has none without the debugger.
         engine::setErrorSink(
@@ -63,8 +59,8 @@ void Connection::start() {
 
 void Connection::onDestroy() {
     ConnectionCore::onDestroy();
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (holdsInstance()) {
+        releaseInstance();
         engine::setErrorSink({});
     }
 }

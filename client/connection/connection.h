@@ -84,11 +84,10 @@ struct ConnectionSettings {
 
 class LoginSceneManager;
 
-class Connection : public ConnectionCore, public ClientState {
+class Connection : public ConnectionCore,
+                   public ClientState,
+                   public engine::SingleInstance<Connection> {
   public:
-    /// The registered connection object, or nullptr.
-    static Connection* Instance() { return instance_; }
-
     explicit Connection(ConnectionSettings settings);
     ~Connection() override;
 
@@ -197,8 +196,6 @@ class Connection : public ConnectionCore, public ClientState {
     engine::Routine GameNotStart(std::string data);
     engine::Routine ReadyCloseRoomAndResetServer(std::string data);
     engine::Routine handleMessager(std::string notice);
-
-    static inline Connection* instance_ = nullptr;
 
     ConnectionSettings settings_;
     bool connectedBefore_ = false;            // a connect event has been seen

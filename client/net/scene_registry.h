@@ -11,41 +11,14 @@
 // both ends for objects whose lifetime is a scope.
 #pragma once
 
-#include <cstdint>
-
 #include "client/net/dispatch_table.h"
+#include "engine/single_instance.h"
 
 namespace client {
 
+/// The slot of one manager kind: Instance(), Generation(), Register(), Unregister().
 template <class Manager>
-class SceneRegistry {
-  public:
-    /// The registered manager, or nullptr while its scene is not loaded.
-    static Manager* Instance() { return instance_; }
-    /// Counts registrations, so a holder can tell "the same manager is still there"
-    /// from "another one took its place".
-    static std::uint64_t Generation() { return generation_; }
-
-    /// False (and nothing changes) while another manager of this kind is registered.
-    static bool Register(Manager* manager) {
-        if (instance_ != nullptr && instance_ != manager)
-            return false;
-        if (instance_ != manager) {
-            instance_ = manager;
-            ++generation_;
-        }
-        return true;
-    }
-    /// Clears the slot if `manager` holds it.
-    static void Unregister(Manager* manager) {
-        if (instance_ == manager)
-            instance_ = nullptr;
-    }
-
-  private:
-    static inline Manager* instance_ = nullptr;
-    static inline std::uint64_t generation_ = 0;
-};
+using SceneRegistry = engine::InstanceSlot<Manager>;
 
 /// Registers in the constructor, unregisters in the destructor.
 template <class Manager>

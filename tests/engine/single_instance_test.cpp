@@ -86,5 +86,56 @@ TEST_F(SingleInstanceRule, DestroyingTheInstanceClearsItAtTheEndOfTheFrame) {
     EXPECT_EQ(destroyedCount, 1);
 }
 
+/// A process-wide object whose later copies keep running without the slot, as the
+/// player client's connection does when its scene loads again.
+class Tolerant : public Component, public SingleInstance<Tolerant> {
+  public:
+    void awake() override { claimed = claimInstance(this, SecondCopy::StaysUnregistered); }
+    void onDestroy() override {
+        if (holdsInstance())
+            releaseInstance();
+    }
+    bool claimed = false;
+};
+
+TEST(SingleInstanceCopy, SecondCopyThatStaysRunsUnregisteredAndTheSlotFreesOnDestroy) {
+    FakeEngine fake;
+    Tolerant& first = fake.engine.activeScene().add<Tolerant>();
+    Tolerant& second = fake.engine.activeScene().add<Tolerant>();
+    EXPECT_TRUE(first.claimed);
+    EXPECT_FALSE(second.claimed);
+    EXPECT_FALSE(second.destroyed());
+    EXPECT_FALSE(second.persistent());
+    EXPECT_EQ(Tolerant::Instance(), &first);
+
+    fake.engine.frame();
+    first.destroy();
+    fake.engine.frame();  // onDestroy gives the slot up before the object is deleted
+    EXPECT_EQ(Tolerant::Instance(), nullptr);
+    Tolerant& third = fake.engine.activeScene().add<Tolerant>();
+    EXPECT_TRUE(third.claimed);
+    EXPECT_EQ(Tolerant::Instance(), &third);
+}
+
+TEST(InstanceSlot, RegisterRefusesAnotherAndCountsEachNewHolder) {
+    struct Manager {};
+    Manager a;
+    Manager b;
+    using Slot = InstanceSlot<Manager>;
+    const std::uint64_t before = Slot::Generation();
+    EXPECT_TRUE(Slot::Register(&a));
+    EXPECT_TRUE(Slot::Register(&a));  // the holder again: no new generation
+    EXPECT_FALSE(Slot::Register(&b));
+    EXPECT_EQ(Slot::Instance(), &a);
+    EXPECT_EQ(Slot::Generation(), before + 1);
+    Slot::Unregister(&b);  // not the holder: nothing changes
+    EXPECT_EQ(Slot::Instance(), &a);
+    Slot::Unregister(&a);
+    EXPECT_EQ(Slot::Instance(), nullptr);
+    EXPECT_TRUE(Slot::Register(&b));
+    EXPECT_EQ(Slot::Generation(), before + 2);
+    Slot::Unregister(&b);
+}
+
 }  // namespace
 }  // namespace engine
