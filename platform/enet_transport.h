@@ -46,10 +46,14 @@ class EnetServerTransport final : public ServerTransport {
     ConnectionId accept() override;
     NetworkEvent popEvent(ConnectionId id) override;
     bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
+    void close(ConnectionId id) override;
+    std::size_t capacity() const override;
+    void setConnectionsPerAddress(std::size_t limit) override;
 
   private:
     /// Limits the reliable data in flight to `reliableWindow_` datagrams.
     void capWindow(_ENetPeer* peer) const;
+    void applyPerAddressCap();
 
     struct Peer {
         _ENetPeer* peer = nullptr;  // null once ENet reported the disconnect
@@ -57,6 +61,7 @@ class EnetServerTransport final : public ServerTransport {
     };
     _ENetHost* host_ = nullptr;
     int reliableWindow_;
+    std::size_t perAddress_ = 0;
     ConnectionId nextId_ = 1;
     std::unordered_map<ConnectionId, Peer> peers_;  // until each one's Disconnect is popped
     std::deque<ConnectionId> pendingAccept_;        // in arrival order

@@ -73,7 +73,43 @@ bool EnetServerTransport::listen(std::uint16_t port) {
         return false;
     }
     host_->maximumPacketSize = kMaxPayloadBytes;
+    applyPerAddressCap();
     return true;
+}
+
+void EnetServerTransport::setConnectionsPerAddress(std::size_t limit) {
+    perAddress_ = limit;
+    applyPerAddressCap();
+}
+
+// ENet itself leaves unanswered a connect from an address that already holds
+// `duplicatePeers` connections (counting those still completing their handshake).
+void EnetServerTransport::applyPerAddressCap() {
+    if (host_ != nullptr)
+        host_->duplicatePeers = perAddress_ == 0 ? kPeerTableSize : perAddress_;
+}
+
+std::size_t EnetServerTransport::capacity() const {
+    return kPeerTableSize;
+}
+
+void EnetServerTransport::close(ConnectionId id) {
+    const auto found = peers_.find(id);
+    if (found == peers_.end() || found->second.peer == nullptr)
+        return;
+    // At once rather than after a farewell exchange: the slot is free for the next
+    // connect in this very frame, and ENet reports no event of its own for it.
+    ENetPeer* peer = found->second.peer;
+    peer->data = nullptr;
+    enet_peer_disconnect_now(peer, 0);
+    found->second.peer = nullptr;
+    found->second.events.erase(
+        std::remove_if(found->second.events.begin(), found->second.events.end(),
+                       [](const NetworkEvent& e) { return e.type == NetworkEvent::Type::Data; }),
+        found->second.events.end());
+    NetworkEvent disconnect;
+    disconnect.type = NetworkEvent::Type::Disconnect;
+    found->second.events.push_back(std::move(disconnect));
 }
 
 std::uint16_t EnetServerTransport::port() const {

@@ -1,5 +1,6 @@
 #include "platform/memory_transport.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -38,19 +39,46 @@ bool MemoryServerTransport::listen(std::uint16_t port) {
     return true;
 }
 
+std::size_t MemoryNetwork::openLinks() const {
+    return static_cast<std::size_t>(std::count_if(
+        links_.begin(), links_.end(), [](const auto& entry) { return !entry.second.serverDone; }));
+}
+
+bool MemoryServerTransport::hasRoomFor(const std::string& address) const {
+    std::size_t open = 0;
+    std::size_t fromAddress = 0;
+    for (const auto& [id, link] : network_.links_) {
+        if (!link.takenIn || link.disconnectTakenIn || link.serverClosed)
+            continue;
+        ++open;
+        if (link.address == address)
+            ++fromAddress;
+    }
+    return open < network_.capacity && (perAddress_ == 0 || fromAddress < perAddress_);
+}
+
 void MemoryServerTransport::update() {
     if (!listening_) {
         return;
     }
+    std::deque<ConnectionId> waiting;
     for (const ConnectionId id : network_.pendingAccept_) {
         MemoryNetwork::Link& link = network_.links_.at(id);
+        if (!hasRoomFor(link.address)) {
+            // Unanswered: the client keeps trying, unless it has given up already.
+            if (link.clientClosed)
+                network_.links_.erase(id);
+            else
+                waiting.push_back(id);
+            continue;
+        }
         link.takenIn = true;
         network_.acceptable_.push_back(id);
         if (!link.clientClosed) {
             link.toClient.push_back(eventOf(NetworkEvent::Type::Connect));
         }
     }
-    network_.pendingAccept_.clear();
+    network_.pendingAccept_ = std::move(waiting);
     for (auto& [id, link] : network_.links_) {
         if (!link.takenIn) {
             continue;
@@ -84,9 +112,34 @@ NetworkEvent MemoryServerTransport::popEvent(ConnectionId id) {
     NetworkEvent event = std::move(found->second.serverInbox.front());
     found->second.serverInbox.pop_front();
     if (event.type == NetworkEvent::Type::Disconnect) {
-        network_.links_.erase(found);
+        // A link this end closed lives on until its client has seen the Disconnect.
+        if (found->second.clientClosed)
+            network_.links_.erase(found);
+        else
+            found->second.serverDone = true;
     }
     return event;
+}
+
+void MemoryServerTransport::close(ConnectionId id) {
+    const auto found = network_.links_.find(id);
+    if (found == network_.links_.end())
+        return;
+    MemoryNetwork::Link& link = found->second;
+    if (!link.takenIn || link.disconnectTakenIn)
+        return;
+    link.serverClosed = true;
+    link.disconnectTakenIn = true;
+    link.toServer.clear();
+    link.serverInbox.clear();
+    link.serverInbox.push_back(eventOf(NetworkEvent::Type::Disconnect));
+    link.toClient.clear();
+    if (!link.clientClosed)
+        link.toClient.push_back(eventOf(NetworkEvent::Type::Disconnect));
+}
+
+std::size_t MemoryServerTransport::capacity() const {
+    return network_.capacity;
 }
 
 bool MemoryServerTransport::send(ConnectionId id, Channel channel,
@@ -112,7 +165,7 @@ bool MemoryClientTransport::connect(const std::string& /*host*/, std::uint16_t p
         return false;
     }
     link_ = network_.nextId_++;
-    network_.links_[link_];
+    network_.links_[link_].address = sourceAddress_;
     network_.pendingAccept_.push_back(link_);
     open_ = true;
     connected_ = false;
@@ -123,13 +176,27 @@ void MemoryClientTransport::update(int /*waitMs*/) {
     if (!open_) {
         return;
     }
-    MemoryNetwork::Link& link = network_.links_.at(link_);
+    const auto found = network_.links_.find(link_);
+    if (found == network_.links_.end()) {
+        return;
+    }
+    MemoryNetwork::Link& link = found->second;
     while (!link.toClient.empty()) {
-        if (link.toClient.front().type == NetworkEvent::Type::Connect) {
-            connected_ = true;
-        }
+        const NetworkEvent::Type type = link.toClient.front().type;
         inbox_.push_back(std::move(link.toClient.front()));
         link.toClient.pop_front();
+        if (type == NetworkEvent::Type::Connect) {
+            connected_ = true;
+        } else if (type == NetworkEvent::Type::Disconnect) {
+            // The server closed the connection: this end is free for a new connect().
+            open_ = false;
+            connected_ = false;
+            if (link.serverDone)
+                network_.links_.erase(found);
+            else
+                link.clientClosed = true;
+            return;
+        }
     }
 }
 
@@ -146,7 +213,10 @@ bool MemoryClientTransport::send(Channel channel, std::span<const std::uint8_t> 
     if (!open_ || !connected_ || payload.size() > network_.maxPayload) {
         return false;
     }
-    network_.links_.at(link_).toServer.push_back(dataOf(channel, payload));
+    MemoryNetwork::Link& link = network_.links_.at(link_);
+    if (!link.serverClosed) {
+        link.toServer.push_back(dataOf(channel, payload));
+    }
     return true;
 }
 
@@ -155,12 +225,24 @@ void MemoryClientTransport::disconnect() {
         return;
     }
     // The link outlives this end until the server pops the Disconnect queued here.
-    MemoryNetwork::Link& link = network_.links_.at(link_);
+    const auto found = network_.links_.find(link_);
+    open_ = false;
+    connected_ = false;
+    if (found == network_.links_.end()) {
+        return;
+    }
+    MemoryNetwork::Link& link = found->second;
+    if (link.serverDone) {
+        network_.links_.erase(found);
+        return;
+    }
+    if (link.serverClosed) {
+        link.clientClosed = true;  // the server's Disconnect is queued already
+        return;
+    }
     link.clientClosed = true;
     link.toClient.clear();
     link.toServer.push_back(eventOf(NetworkEvent::Type::Disconnect));
-    open_ = false;
-    connected_ = false;
 }
 
 }  // namespace platform

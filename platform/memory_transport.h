@@ -6,12 +6,17 @@
 //    and the client sees its Connect event on its own update() after that;
 //  - a payload sent by one side reaches the other on the other side's update();
 //  - client disconnect() (or destruction): the server sees Disconnect on its next
-//    update(); from then on the server's sends to that id are refused.
+//    update(); from then on the server's sends to that id are refused;
+//  - server close(id): the server pops Disconnect for it at once, the client sees
+//    Disconnect on its next update();
+//  - a connect past the network's capacity or its address's cap waits, as an
+//    unanswered ENet connect keeps trying, until the server's update() finds room.
 // Ids count up from 1 per network and are never reused.
 #pragma once
 
 #include <deque>
 #include <map>
+#include <string>
 
 #include "platform/transport.h"
 
@@ -39,11 +44,18 @@ class MemoryServerTransport final : public ServerTransport {
     /// Refused for an unknown id, for an id whose Disconnect this end has taken in,
     /// and for a payload above MemoryNetwork::maxPayload.
     bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
+    void close(ConnectionId id) override;
+    std::size_t capacity() const override;
+    void setConnectionsPerAddress(std::size_t limit) override { perAddress_ = limit; }
 
   private:
+    /// True when a connection from `address` fits the capacity and the address's cap.
+    bool hasRoomFor(const std::string& address) const;
+
     MemoryNetwork& network_;
     bool listening_ = false;
     std::uint16_t port_ = 0;
+    std::size_t perAddress_ = 0;
 };
 
 /// The port a memory server listens on when asked for port 0.
@@ -69,9 +81,12 @@ class MemoryClientTransport final : public ClientTransport {
 
     /// The server-side id of this end's latest connection (0 before connect()).
     ConnectionId serverSideId() const { return link_; }
+    /// The source address the server sees for this end's next connect.
+    void setSourceAddress(std::string address) { sourceAddress_ = std::move(address); }
 
   private:
     MemoryNetwork& network_;
+    std::string sourceAddress_ = "127.0.0.1";
     ConnectionId link_ = 0;
     bool open_ = false;       // connect() called, disconnect() not yet
     bool connected_ = false;  // the Connect event has been taken in
@@ -85,9 +100,11 @@ class MemoryNetwork {
   public:
     /// Payloads larger than this are refused by `send`, as a real transport would.
     std::size_t maxPayload = 2 + 4093;
+    /// Connections the server end holds at once (ENet's table holds 4095).
+    std::size_t capacity = 4095;
 
     /// Number of client connections the server has not popped Disconnect for yet.
-    std::size_t openLinks() const { return links_.size(); }
+    std::size_t openLinks() const;
 
   private:
     friend class MemoryServerTransport;
@@ -96,9 +113,12 @@ class MemoryNetwork {
         std::deque<NetworkEvent> toServer;     // delivered to the server on its update()
         std::deque<NetworkEvent> serverInbox;  // taken in, waiting for popEvent
         std::deque<NetworkEvent> toClient;     // delivered to the client on its update()
+        std::string address;                   // the client end's source address
         bool takenIn = false;                  // the server's update() has seen the connect
         bool clientClosed = false;             // the client end disconnected
-        bool disconnectTakenIn = false;        // the server's update() has seen the disconnect
+        bool serverClosed = false;             // the server end closed it
+        bool serverDone = false;         // the server popped its Disconnect; the client has not yet
+        bool disconnectTakenIn = false;  // the server's update() has seen the disconnect
     };
     MemoryServerTransport* server_ = nullptr;
     std::uint16_t serverPort_ = 0;

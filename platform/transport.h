@@ -16,6 +16,7 @@
 // events arrive in which frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -54,6 +55,18 @@ class ServerTransport {
     /// Queues one payload; false when refused (unknown or gone connection, payload
     /// too large, transport failure). Nothing is retried.
     virtual bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) = 0;
+
+    /// Ends an accepted connection from this side: the peer is told, its slot is free
+    /// at once, and its `Disconnect` event follows here like any other; nothing it
+    /// sent that was not popped yet is delivered. Does nothing for an unknown or gone id.
+    virtual void close(ConnectionId id) = 0;
+    /// Connections the transport can hold at once, open or being opened; a connect
+    /// past it gets no answer until a slot frees.
+    virtual std::size_t capacity() const = 0;
+    /// Connections one source address may hold at once (0: no cap). A connect past it
+    /// gets no answer until one of that address's connections ends, so a single host
+    /// cannot take the whole table; the client's connect attempts go on meanwhile.
+    virtual void setConnectionsPerAddress(std::size_t limit) = 0;
 };
 
 /// The connecting side (player client, console, probe).

@@ -161,5 +161,85 @@ TEST_F(MemoryTransportTest, OnlyOneServerAndOnlyItsPort) {
     EXPECT_FALSE(client.connect("", server.port())) << "a second connect while one is open";
 }
 
+namespace {
+
+std::unique_ptr<MemoryClientTransport> clientFrom(MemoryNetwork& network, const char* address) {
+    auto client = std::make_unique<MemoryClientTransport>(network);
+    client->setSourceAddress(address);
+    return client;
+}
+
+}  // namespace
+
+TEST_F(MemoryTransportTest, AServerCloseEndsTheLinkOnBothSidesAndFreesTheClientEnd) {
+    MemoryClientTransport client(network);
+    const ConnectionId id = connectFully(client);
+    ASSERT_TRUE(client.send(Channel::Reliable, bytes({1})));
+    server.update();
+    server.close(id);
+    EXPECT_EQ(server.popEvent(id).type, NetworkEvent::Type::Disconnect)
+        << "what was not popped yet is dropped";
+    EXPECT_FALSE(server.send(id, Channel::Reliable, bytes({2})));
+    EXPECT_EQ(network.openLinks(), 0u);
+
+    client.update();
+    EXPECT_EQ(client.pop().type, NetworkEvent::Type::Disconnect);
+    EXPECT_FALSE(client.connected());
+    const ConnectionId again = connectFully(client);
+    EXPECT_NE(again, id);
+    server.close(id);  // a gone id: nothing
+    EXPECT_TRUE(server.send(again, Channel::Reliable, bytes({3})));
+}
+
+TEST_F(MemoryTransportTest, AConnectPastTheAddressCapOrTheTableWaitsUntilThereIsRoom) {
+    struct Case {
+        const char* name;
+        std::size_t perAddress;
+        std::size_t capacity;
+        const char* thirdAddress;
+    } cases[] = {
+        {"the address holds its share", 2, 10, "10.0.0.1"},
+        {"the table is full", 0, 2, "10.0.0.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryNetwork net;
+        net.capacity = c.capacity;
+        MemoryServerTransport end(net);
+        ASSERT_TRUE(end.listen(0));
+        end.setConnectionsPerAddress(c.perAddress);
+        auto first = clientFrom(net, "10.0.0.1");
+        auto second = clientFrom(net, "10.0.0.1");
+        auto third = clientFrom(net, c.thirdAddress);
+        for (auto* client : {first.get(), second.get(), third.get()})
+            ASSERT_TRUE(client->connect("", end.port()));
+        end.update();
+        const ConnectionId a = end.accept();
+        const ConnectionId b = end.accept();
+        EXPECT_NE(b, kNoConnection);
+        EXPECT_EQ(end.accept(), kNoConnection) << "the third gets no answer yet";
+
+        end.update();
+        EXPECT_EQ(end.accept(), kNoConnection) << "and none while there is no room";
+        end.close(a);
+        EXPECT_EQ(end.popEvent(a).type, NetworkEvent::Type::Disconnect);
+        end.update();
+        EXPECT_EQ(end.accept(), third->serverSideId()) << "room again: it is taken in";
+    }
+}
+
+TEST_F(MemoryTransportTest, OtherAddressesAreServedWhileOneAddressHoldsItsShare) {
+    server.setConnectionsPerAddress(1);
+    auto held = clientFrom(network, "10.0.0.1");
+    auto sameAddress = clientFrom(network, "10.0.0.1");
+    auto otherAddress = clientFrom(network, "10.0.0.2");
+    connectFully(*held);
+    ASSERT_TRUE(sameAddress->connect("", server.port()));
+    ASSERT_TRUE(otherAddress->connect("", server.port()));
+    server.update();
+    EXPECT_EQ(server.accept(), otherAddress->serverSideId());
+    EXPECT_EQ(server.accept(), kNoConnection);
+}
+
 }  // namespace
 }  // namespace platform
