@@ -18,8 +18,8 @@
 #include "protocol/server_data.h"
 #include "server/core/server_code.h"
 #include "server/core/server_scene.h"
-#include "server/core/server_settings.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/server_settings.h"
+#include "server/services/storage/mongo.h"
 #include "tools/command_line/command_line.h"
 
 namespace {
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                                                 *serverSettings);
         });
         engine.loadScene("Server");
-        if (host == nullptr || host->db == nullptr || !host->db->isOpen()) {
+        if (host == nullptr || !host->links.db.isOpen()) {
             // Nothing can be served without the store; the reason was logged when it failed.
             return 1;
         }

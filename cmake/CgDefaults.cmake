@@ -11,10 +11,15 @@ function(cg_defaults target)
     -Wno-sign-conversion -Werror)
 endfunction()
 
-# cg_library(name DIR dir DEPS ...): one static library from every .cpp under dir.
+# cg_library(name DIR dir... DEPS ... [LAYER n]): one static library from every .cpp
+# under the dirs. LAYER: the server layer the sources belong to (see server/CMakeLists.txt).
 function(cg_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "LAYER" "DIR;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIR)
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
   if(NOT sources)
     # Headers only (so far): the target still carries the include path and the deps.
     add_library(${name} INTERFACE)
@@ -25,6 +30,9 @@ function(cg_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_LAYER)
+    target_compile_definitions(${name} PRIVATE CG_SERVER_LAYER=${ARG_LAYER})
+  endif()
   cg_defaults(${name})
 endfunction()
 

@@ -3,12 +3,12 @@
 
 #include "engine/routine.h"
 #include "protocol/message_codes.h"
-#include "server/core/account_texts.h"
-#include "server/core/data_sender_to_client.h"
 #include "server/core/login_push_texts.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/sender/account_texts.h"
+#include "server/services/sender/data_sender_to_client.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -27,42 +27,40 @@ protocol::Net_Message accountPart(std::uint8_t part, std::string text) {
 
 engine::Routine DataSenderToClient::SendFullLoginDataForClient(std::string accountId,
                                                                NetworkConnection connection) {
-    if (server == nullptr || db == nullptr)
-        co_return;
     // Each step goes on only while the asker is still connected and still speaks for
     // this account: a closed connection needs no account and must not be walked back
     // into its rooms, and one that logged into another account must not get this one's.
     // (The console's account lookup pushes to a connection bound to no account.)
     const auto stillOpen = [this, connection, accountId] {
-        const ConnectionSession* session = server->SessionOf(connection);
+        const ConnectionSession* session = links.host.SessionOf(connection);
         return session != nullptr && (!session->userId || *session->userId == accountId);
     };
 
-    const std::optional<Model_UserAccount> account = db->FindAccountWithId(accountId);
+    const std::optional<Model_UserAccount> account = links.db.FindAccountWithId(accountId);
     if (!account)
         co_return;
     const std::string identity = AccountIdentityText(*account);
     co_await engine::WaitSeconds{kSecondsBetweenParts};
     if (!stillOpen())
         co_return;
-    server->SendPacketToClient(accountPart(1, identity), connection);
+    links.host.SendPacketToClient(accountPart(1, identity), connection);
 
     co_await engine::WaitSeconds{kSecondsBetweenParts};
     if (!stillOpen())
         co_return;
-    const auto money = db->FindFinancialsWithId(accountId);
+    const auto money = links.db.FindFinancialsWithId(accountId);
     if (!money)
         co_return;
-    server->SendPacketToClient(accountPart(2, AccountMoneyText(*money, db->GetUnixTime())),
-                               connection);
+    links.host.SendPacketToClient(accountPart(2, AccountMoneyText(*money, links.db.GetUnixTime())),
+                                  connection);
 
     co_await engine::WaitSeconds{kSecondsBetweenParts};
     if (!stillOpen())
         co_return;
-    const auto values = db->FindValueWithId(accountId);
+    const auto values = links.db.FindValueWithId(accountId);
     if (!values)
         co_return;
-    server->SendPacketToClient(accountPart(3, AccountValuesText(*values)), connection);
+    links.host.SendPacketToClient(accountPart(3, AccountValuesText(*values)), connection);
 
     co_await engine::NextFrame{};
     if (!stillOpen())
@@ -72,9 +70,7 @@ engine::Routine DataSenderToClient::SendFullLoginDataForClient(std::string accou
 
 void DataSenderToClient::CheckUserMustReconnectToGameOrNot(
     const Model_UserAccount& account, const NetworkConnection& /*connection*/) {
-    if (server == nullptr || server->serverRoomManager == nullptr || db == nullptr)
-        return;
-    ServerRoomManager& registry = *server->serverRoomManager;
+    ServerRoomManager& registry = links.serverRoomManager;
     const std::string userId = account.id.value_or("");
     if (userId.empty())
         return;
@@ -106,7 +102,7 @@ void DataSenderToClient::CheckUserMustReconnectToGameOrNot(
             if (seat.id != userId)
                 continue;
             if (seat.isDead == SeatStatus::inPlay) {
-                server->startRoutine(iFindMyUserNeedReconnectToGame(room, account, index));
+                links.serverCode.startRoutine(iFindMyUserNeedReconnectToGame(room, account, index));
                 break;
             }
             if (seat.isDead == SeatStatus::out)
@@ -116,12 +112,10 @@ void DataSenderToClient::CheckUserMustReconnectToGameOrNot(
 }
 
 void DataSenderToClient::LoginFailedEvaluationAgain(const NetworkConnection& connection) {
-    if (server == nullptr)
-        return;
     protocol::Net_Message message;
     message.oprator = protocol::code(protocol::NetMsg_Main::clientWantEvaluationLoginData);
     message.data = "0";
-    server->SendPacketToClient(message, connection);
+    links.host.SendPacketToClient(message, connection);
 }
 
 }  // namespace server

@@ -1,9 +1,9 @@
 // The reconnection sequence: a player who logs in again re-enters his running match.
 #include "engine/routine.h"
 #include "protocol/message_codes.h"
-#include "server/core/data_sender_to_client.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
+#include "server/services/sender/data_sender_to_client.h"
 
 namespace server {
 namespace {
@@ -16,14 +16,14 @@ constexpr double kWaitBeforeStart = 3;
 
 engine::Routine DataSenderToClient::iFindMyUserNeedReconnectToGame(
     RoomPtr room, Model_UserAccount account, std::size_t indexOfUserinRoomUserDatas) {
-    if (server == nullptr || server->serverRoomManager == nullptr || !room)
+    if (!room)
         co_return;
     const std::string userId = account.id.value_or("");
     // The routine keeps its room alive, but the match may have ended, the room may
     // have been destroyed, or the player may have gone again during any wait: each
     // step goes on only while all of it still holds.
     const auto stillThere = [&]() -> bool {
-        if (server->serverRoomManager->FindRoom(room->id) != room)
+        if (links.serverRoomManager.FindRoom(room->id) != room)
             return false;
         if (room->inGame != RoomPhase::roomPlaying)
             return false;
@@ -31,7 +31,7 @@ engine::Routine DataSenderToClient::iFindMyUserNeedReconnectToGame(
             room->inRoomUserDatas[indexOfUserinRoomUserDatas].id != userId) {
             return false;
         }
-        return server->ConnectionOf(account.internalId).IsCreated();
+        return links.host.ConnectionOf(account.internalId).IsCreated();
     };
 
     co_await engine::WaitSeconds{kWaitBeforeRoomId};
@@ -40,7 +40,7 @@ engine::Routine DataSenderToClient::iFindMyUserNeedReconnectToGame(
     protocol::Net_Message roomId;
     roomId.oprator = protocol::code(protocol::NetMsg_Main::ReconnectToGame);
     roomId.data = room->id;
-    server->SendPacketToClient(roomId, server->ConnectionOf(account.internalId));
+    links.host.SendPacketToClient(roomId, links.host.ConnectionOf(account.internalId));
     room->inRoomUserDatas[indexOfUserinRoomUserDatas].isConnect = true;
 
     co_await engine::WaitSeconds{kWaitBeforeDeal};

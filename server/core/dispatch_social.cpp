@@ -1,63 +1,82 @@
-// Routing of the friendships, the friend-room guests, leaving a filling room and
-// the chat of a room.
+// Rows of the friendships, the friend-room guests, leaving a filling room and the
+// chat of a room.
 #include "protocol/message_codes.h"
+#include "server/core/dispatch_rows.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
+namespace {
 
-void ServerCode::addFriendRows() {
-    using protocol::code;
-    using protocol::NetMsg_Main;
-    // Each storage row: the handler gets the data and the asking connection.
-    const auto storageRow =
-        [this](NetMsg_Main what,
-               void (Mongo::*handler)(const std::string&, const NetworkConnection&)) {
-            addRow(code(what), [this, handler](const Net_Message& m, const NetworkConnection& c) {
-                if (db)
-                    (db->*handler)(m.data.value_or(""), c);
-            });
-        };
-    addRow(code(NetMsg_Main::addRelationRequest),
-           [this](const Net_Message& m, const NetworkConnection&) {
-               if (db)
-                   db->addRelationRequest(m.data.value_or(""));
-           });
-    storageRow(NetMsg_Main::relationRequestList, &Mongo::relationRequestList);
-    storageRow(NetMsg_Main::acceptRelationRequest, &Mongo::acceptRelationRequest);
-    storageRow(NetMsg_Main::ignoreRelationRequest, &Mongo::ignoreRelationRequest);
-    storageRow(NetMsg_Main::friendListAvailable, &Mongo::FriendListAvailable);
-    storageRow(NetMsg_Main::friendListAvailableSearchName, &Mongo::FriendListAvailableSearchName);
+using protocol::code;
+using protocol::Net_Message;
+using protocol::NetMsg_Main;
+
+/// A row whose handler gets the data and the asking connection.
+template <class Part>
+DispatchRow RowOf(NetMsg_Main what, SenderField sender, Part& part,
+                  void (Part::*handler)(const std::string&, const NetworkConnection&)) {
+    return {code(what), sender, [&part, handler](const Net_Message& m, const NetworkConnection& c) {
+                (part.*handler)(m.data.value_or(""), c);
+            }};
 }
 
-void ServerCode::addPartyRows() {
-    using protocol::code;
-    using protocol::NetMsg_Main;
-    using DataOnly = void (ServerRoomManager::*)(const std::string&);
-    using WithConnection =
-        void (ServerRoomManager::*)(const std::string&, const NetworkConnection&);
-    const auto dataRow = [this](NetMsg_Main what, DataOnly handler) {
-        addRow(code(what), [this, handler](const Net_Message& m, const NetworkConnection&) {
-            if (serverRoomManager)
-                (serverRoomManager->*handler)(m.data.value_or(""));
-        });
+/// A row whose handler gets the data only.
+template <class Part>
+DispatchRow RowOf(NetMsg_Main what, SenderField sender, Part& part,
+                  void (Part::*handler)(const std::string&)) {
+    return {code(what), sender, [&part, handler](const Net_Message& m, const NetworkConnection&) {
+                (part.*handler)(m.data.value_or(""));
+            }};
+}
+
+}  // namespace
+
+std::vector<DispatchRow> FriendRows(ServerLinks& links) {
+    Mongo& db = links.db;
+    return {
+        // user id, target, mode
+        RowOf(NetMsg_Main::addRelationRequest, SenderField::At(0), db, &Mongo::addRelationRequest),
+        // user id, mode, skip
+        RowOf(NetMsg_Main::relationRequestList, SenderField::At(0), db,
+              &Mongo::relationRequestList),
+        // user id, other id
+        RowOf(NetMsg_Main::acceptRelationRequest, SenderField::At(0), db,
+              &Mongo::acceptRelationRequest),
+        // user id, other id
+        RowOf(NetMsg_Main::ignoreRelationRequest, SenderField::At(0), db,
+              &Mongo::ignoreRelationRequest),
+        // user id, skip
+        RowOf(NetMsg_Main::friendListAvailable, SenderField::At(0), db,
+              &Mongo::FriendListAvailable),
+        // user id, name
+        RowOf(NetMsg_Main::friendListAvailableSearchName, SenderField::At(0), db,
+              &Mongo::FriendListAvailableSearchName),
     };
-    const auto connectionRow = [this](NetMsg_Main what, WithConnection handler) {
-        addRow(code(what), [this, handler](const Net_Message& m, const NetworkConnection& c) {
-            if (serverRoomManager)
-                (serverRoomManager->*handler)(m.data.value_or(""), c);
-        });
+}
+
+std::vector<DispatchRow> PartyRows(ServerLinks& links) {
+    ServerRoomManager& rooms = links.serverRoomManager;
+    using R = ServerRoomManager;
+    return {
+        // owner id, room id, invited id
+        RowOf(NetMsg_Main::friendRequestAddToParty, SenderField::At(0), rooms,
+              &R::FriendRequestAddToParty),
+        // user id
+        RowOf(NetMsg_Main::getInviteParty, SenderField::At(0), rooms, &R::GetInviteParty),
+        // user id, room id, owner id
+        RowOf(NetMsg_Main::acceptPartyRoom, SenderField::At(0), rooms, &R::AcceptPartyRoom),
+        RowOf(NetMsg_Main::ignorePartyRoom, SenderField::At(0), rooms, &R::IgnorePartyRoom),
+        RowOf(NetMsg_Main::exitMeFromThisParty, SenderField::At(0), rooms, &R::ExitMeFromThisParty),
+        // removed id, room id, owner id: the owner asks
+        RowOf(NetMsg_Main::adminRemoveUserFromThisParty, SenderField::At(2), rooms,
+              &R::AdminRemoveUserFromThisParty),
+        // room id, user id
+        RowOf(NetMsg_Main::LeaveMeFromRoom, SenderField::At(1), rooms, &R::LeaveMeFromRoom),
+        // room id, user id, index, kind
+        RowOf(NetMsg_Main::ConnectionLog, SenderField::At(1), rooms, &R::HandleConnectionLog),
     };
-    dataRow(NetMsg_Main::friendRequestAddToParty, &ServerRoomManager::FriendRequestAddToParty);
-    connectionRow(NetMsg_Main::getInviteParty, &ServerRoomManager::GetInviteParty);
-    connectionRow(NetMsg_Main::acceptPartyRoom, &ServerRoomManager::AcceptPartyRoom);
-    dataRow(NetMsg_Main::ignorePartyRoom, &ServerRoomManager::IgnorePartyRoom);
-    dataRow(NetMsg_Main::exitMeFromThisParty, &ServerRoomManager::ExitMeFromThisParty);
-    connectionRow(NetMsg_Main::adminRemoveUserFromThisParty,
-                  &ServerRoomManager::AdminRemoveUserFromThisParty);
-    dataRow(NetMsg_Main::LeaveMeFromRoom, &ServerRoomManager::LeaveMeFromRoom);
-    dataRow(NetMsg_Main::ConnectionLog, &ServerRoomManager::HandleConnectionLog);
 }
 
 }  // namespace server

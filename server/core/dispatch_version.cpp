@@ -1,19 +1,24 @@
-// Routing of the version check and the tutorial link.
+// Rows of the version check and the tutorial link.
 #include "protocol/message_codes.h"
+#include "server/core/dispatch_rows.h"
 #include "server/core/server_code.h"
 
 namespace server {
 
-void ServerCode::addVersionRows() {
+std::vector<DispatchRow> VersionRows(ServerLinks& links) {
     using protocol::code;
+    using protocol::Net_Message;
     using protocol::NetMsg_Main;
-
-    addRow(code(NetMsg_Main::checkUpdate),
-           [this](const Net_Message& m, const NetworkConnection& c) {
-               F_clientWantCheckUpdate(m.data.value_or(""), c);
-           });
-    addRow(code(NetMsg_Main::linkTutorial),
-           [this](const Net_Message&, const NetworkConnection& c) { linkTutorial(c); });
+    return {
+        {code(NetMsg_Main::checkUpdate), SenderField::None(),
+         [&links](const Net_Message& m, const NetworkConnection& c) {
+             links.serverCode.F_clientWantCheckUpdate(m.data.value_or(""), c);
+         }},
+        {code(NetMsg_Main::linkTutorial), SenderField::None(),
+         [&links](const Net_Message&, const NetworkConnection& c) {
+             links.serverCode.linkTutorial(c);
+         }},
+    };
 }
 
 }  // namespace server

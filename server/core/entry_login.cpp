@@ -1,9 +1,9 @@
 // The three login entries: stored login (5), login by name (6), login by phone (7).
 #include "protocol/my_extensions.h"
-#include "server/core/data_sender_to_client.h"
-#include "server/core/request_fields.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/request_fields.h"
+#include "server/services/sender/data_sender_to_client.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 
@@ -13,22 +13,20 @@ void ServerCode::completeLogin(const std::string& accountId, const NetworkConnec
         return;
     // A second login on one connection: the account it spoke for is no longer online
     // here, so nothing meant for that account reaches the new one.
-    if (session->userId && *session->userId != accountId && db != nullptr) {
-        if (auto previous = db->FindAccountWithId(*session->userId);
+    if (session->userId && *session->userId != accountId) {
+        if (auto previous = links.db.FindAccountWithId(*session->userId);
             previous && previous->internalId == connection.InternalIdForRecord()) {
-            db->DisconnectUser(*previous);
+            links.db.DisconnectUser(*previous);
         }
     }
-    // From here on the dispatcher lets this connection speak for this account only.
-    session->userId = accountId;
-    if (dataSenderToClient != nullptr)
-        startRoutine(dataSenderToClient->SendFullLoginDataForClient(accountId, connection));
+    // From here on the dispatcher lets this connection speak for this account only,
+    // and the user index reaches the account here.
+    BindUser(connection, accountId);
+    startRoutine(links.dataSenderToClient.SendFullLoginDataForClient(accountId, connection));
 }
 
 void ServerCode::F_clientWantEvaluationLoginData(const std::string& data,
                                                  const NetworkConnection& connection) {
-    if (db == nullptr || dataSenderToClient == nullptr)
-        return;
     const auto fields = SplitFields(data);
     if (fields.size() < 2)
         return;
@@ -39,32 +37,31 @@ void ServerCode::F_clientWantEvaluationLoginData(const std::string& data,
     // The account opened is the one that holds the credential: where two accounts share
     // a phone, the first by phone alone could be another person's.
     const auto account =
-        deviceId.empty() ? std::nullopt : db->FindAccountWithPhoneAndDevice(deviceId, phone);
+        deviceId.empty() ? std::nullopt : links.db.FindAccountWithPhoneAndDevice(deviceId, phone);
     if (!account) {
-        dataSenderToClient->LoginFailedEvaluationAgain(connection);
+        links.dataSenderToClient.LoginFailedEvaluationAgain(connection);
         return;
     }
     if (!account->id)
         return;
-    db->setNewLoginUserData(*account->id, connection.InternalIdForRecord(), deviceId);
+    links.db.setNewLoginUserData(*account->id, connection.InternalIdForRecord(), deviceId);
     completeLogin(*account->id, connection);
 }
 
 void ServerCode::F_clientWantLoginOrRegisterWithName(const std::string& data,
                                                      const NetworkConnection& connection) {
-    if (!serverSettings.loginWithNameEnabled || db == nullptr)
+    if (!serverSettings.loginWithNameEnabled)
         return;
     const auto fields = SplitFields(data);
     if (fields.size() < 2)
         return;
-    const Model_UserAccount account = db->CheckAndLoginAccount(fields[0], fields[1], connection);
+    const Model_UserAccount account =
+        links.db.CheckAndLoginAccount(fields[0], fields[1], connection);
     completeLogin(account.id.value_or(""), connection);
 }
 
 void ServerCode::F_clientWantLoginOrRegisterWithPhoneNumber(const std::string& data,
                                                             const NetworkConnection& connection) {
-    if (db == nullptr)
-        return;
     const auto fields = SplitFields(data);
     if (fields.size() < 2)
         return;
@@ -72,7 +69,7 @@ void ServerCode::F_clientWantLoginOrRegisterWithPhoneNumber(const std::string& d
     const std::string referral =
         fields.size() == 3 ? MyExtensions::PersianToEnglish(fields[2]) : std::string();
     const auto account =
-        db->CheckAndLoginAccountWithPhoneNumber(fields[0], phone, referral, connection);
+        links.db.CheckAndLoginAccountWithPhoneNumber(fields[0], phone, referral, connection);
     if (!account || !account->id)
         return;
     completeLogin(*account->id, connection);

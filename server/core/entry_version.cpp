@@ -1,7 +1,7 @@
 // The version check and the tutorial link: read from the server-information record.
 #include "protocol/message_codes.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -17,9 +17,7 @@ protocol::Net_Message textMessage(protocol::NetMsg_Main code, std::string data) 
 
 void ServerCode::F_clientWantCheckUpdate(const std::string& storeName,
                                          const NetworkConnection& connection) {
-    if (db == nullptr)
-        return;
-    const auto info = db->ReturnServerInformations();
+    const auto info = links.db.ReturnServerInformations();
     if (!info)
         return;
     using protocol::NetMsg_Main;
@@ -35,9 +33,7 @@ void ServerCode::F_clientWantCheckUpdate(const std::string& storeName,
 }
 
 void ServerCode::linkTutorial(const NetworkConnection& connection) {
-    if (db == nullptr)
-        return;
-    const auto info = db->ReturnServerInformations();
+    const auto info = links.db.ReturnServerInformations();
     if (!info)
         return;
     SendPacketToClient(

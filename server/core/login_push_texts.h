@@ -2,9 +2,11 @@
 // the money part, is `AccountMoneyText` (account_texts.h).
 #pragma once
 
+#include "server/core/layer.h"
+
 #include <string>
 
-#include "server/services/models/account_records.h"
+#include "server/models/account_records.h"
 
 namespace server {
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "protocol/message_codes.h"
-#include "server/core/data_sender_to_client.h"
-#include "server/core/request_fields.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/request_fields.h"
+#include "server/services/sender/data_sender_to_client.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -35,10 +35,8 @@ RoomPtr PublicRoomHoldingUser(const ServerRoomManager& registry, const std::stri
 
 void ServerCode::handleStartMatchMaking(const std::string& data,
                                         const NetworkConnection& connection) {
-    if (db == nullptr || dataSenderToClient == nullptr || serverRoomManager == nullptr)
-        return;
     if (canPlay != 1) {
-        dataSenderToClient->sendRoomWaitId(kMatchmakingClosed, connection);
+        links.dataSenderToClient.sendRoomWaitId(kMatchmakingClosed, connection);
         return;
     }
     const std::vector<std::string> fields = SplitFields(data);
@@ -48,27 +46,27 @@ void ServerCode::handleStartMatchMaking(const std::string& data,
     const std::optional<std::int32_t> typeId = ParseInt32(fields[1]);
     if (!typeId)
         return;
-    const std::optional<Model_UserAccount> account = db->FindAccountWithId(userId);
-    const std::optional<Model_Values> values = db->FindValueWithId(userId);
-    const std::optional<Model_Financials> money = db->FindFinancialsWithId(userId);
-    const std::optional<Model_Types> type = db->FindTypesWithId(*typeId);
+    const std::optional<Model_UserAccount> account = links.db.FindAccountWithId(userId);
+    const std::optional<Model_Values> values = links.db.FindValueWithId(userId);
+    const std::optional<Model_Financials> money = links.db.FindFinancialsWithId(userId);
+    const std::optional<Model_Types> type = links.db.FindTypesWithId(*typeId);
     if (!account || !values || !money || !type)
         return;
     // VIP counts only while its end date lies ahead, whatever the stored flag says.
-    if (type->isVip == 1 && !db->IsVipActive(*money)) {
-        dataSenderToClient->sendRoomWaitId(kVipOnly, connection);
+    if (type->isVip == 1 && !links.db.IsVipActive(*money)) {
+        links.dataSenderToClient.sendRoomWaitId(kVipOnly, connection);
         return;
     }
     // An equal balance passes: the fee is taken when the match starts, not here.
     if (money->coin < type->entryCoin) {
-        dataSenderToClient->sendRoomWaitId(kTooFewCoins, connection);
+        links.dataSenderToClient.sendRoomWaitId(kTooFewCoins, connection);
         return;
     }
 
     // Asking again (a second tap, a client that lost track) must not seat the user
     // twice: a room whose seats share one player cannot be played.
-    if (const RoomPtr seated = PublicRoomHoldingUser(*serverRoomManager, userId)) {
-        dataSenderToClient->sendRoomWaitId(seated->id, connection);
+    if (const RoomPtr seated = PublicRoomHoldingUser(links.serverRoomManager, userId)) {
+        links.dataSenderToClient.sendRoomWaitId(seated->id, connection);
         if (seated->inGame == RoomPhase::roomFilling)
             SendAllUserInRoomWeHaveIncomer(seated->id);
         return;
@@ -82,21 +80,19 @@ void ServerCode::handleStartMatchMaking(const std::string& data,
     seat.enterType = *typeId;
     seat.isConnect = true;
     seat.en = values->activeEnvironment;
-    const std::string roomId = serverRoomManager->CreateOrFindRoom(seat);
-    dataSenderToClient->sendRoomWaitId(roomId, connection);
+    const std::string roomId = links.serverRoomManager.CreateOrFindRoom(seat);
+    links.dataSenderToClient.sendRoomWaitId(roomId, connection);
     SendAllUserInRoomWeHaveIncomer(roomId);
 }
 
 void ServerCode::F_clientReadyToPlay(const std::string& data, const NetworkConnection& connection) {
-    if (serverRoomManager == nullptr)
-        return;
     const std::vector<std::string> fields = SplitFields(data);
     if (fields.size() < 2)
         return;
     const std::string& userId = fields[0];
     const std::string& roomId = fields[1];
     if (!roomId.empty()) {
-        const RoomPtr room = serverRoomManager->FindRoom(roomId);
+        const RoomPtr room = links.serverRoomManager.FindRoom(roomId);
         if (!room)
             return;
         for (InRoomUserData& seat : room->inRoomUserDatas) {
@@ -109,7 +105,7 @@ void ServerCode::F_clientReadyToPlay(const std::string& data, const NetworkConne
     }
     // No room named: the client lost its room; every room in which the user still
     // plays is named back to it, one code 54 each.
-    const std::vector<RoomPtr> rooms = serverRoomManager->rooms;
+    const std::vector<RoomPtr> rooms = links.serverRoomManager.rooms;
     for (const RoomPtr& room : rooms) {
         for (InRoomUserData& seat : room->inRoomUserDatas) {
             if (seat.id != userId || seat.isDead != SeatStatus::inPlay)

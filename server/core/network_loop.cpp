@@ -6,7 +6,7 @@
 #include "protocol/fixed_string.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 
@@ -21,9 +21,7 @@ void ServerCode::runNetworkLoop() {
 void ServerCode::acceptConnections() {
     for (platform::ConnectionId id = transport_->accept(); id != platform::kNoConnection;
          id = transport_->accept()) {
-        m_connections.push_back(id);
-        m_connectionDetailes.push_back(NetworkConnection{id});
-        sessions_.emplace(id, ConnectionSession{});
+        OpenConnection(id);
         engine::logLine("User Connected " + std::to_string(id));
     }
 }
@@ -39,7 +37,7 @@ void ServerCode::walkConnectionEvents() {
                 break;
             case platform::NetworkEvent::Type::Disconnect:
                 runDisconnectSteps(connection);
-                removeConnectionAt(index);
+                CloseConnectionAt(index);
                 // The connection moved into this slot has not been visited this frame:
                 // go on at the same index while it is still inside the list.
                 break;
@@ -68,28 +66,16 @@ void ServerCode::handleData(const platform::NetworkEvent& event,
     onGet_DataFromClient(text, connection);
 }
 
-void ServerCode::removeConnectionAt(std::size_t index) {
-    sessions_.erase(m_connections[index]);
-    m_connections[index] = m_connections.back();
-    m_connections.pop_back();
-    m_connectionDetailes[index] = m_connectionDetailes.back();
-    m_connectionDetailes.pop_back();
-}
-
 void ServerCode::runDisconnectSteps(const NetworkConnection& connection) {
     engine::logLine("User Disconnected " + std::to_string(connection.internalId));
-    if (db == nullptr)
-        return;
     // The same boundary as a handler's: a storage failure here must not end the loop.
     try {
-        const auto account = db->findUserWith_internalId(connection.InternalIdForRecord());
+        const auto account = links.db.findUserWith_internalId(connection.InternalIdForRecord());
         if (!account)
             return;
-        if (serverRoomManager != nullptr) {
-            serverRoomManager->DisconnectUserGameUI(*account);
-            serverRoomManager->ExitUserFromFriendlyParty(*account);
-        }
-        db->DisconnectUser(*account);
+        links.serverRoomManager.DisconnectUserGameUI(*account);
+        links.serverRoomManager.ExitUserFromFriendlyParty(*account);
+        links.db.DisconnectUser(*account);
     } catch (const std::exception& failure) {
         engine::logLine(std::string("disconnect steps failed: ") + failure.what());
     }

@@ -1,9 +1,9 @@
 // The seat list of a room (code 28), sent to every seat whenever the seats change.
-#include "server/core/data_sender_to_client.h"
 #include "server/core/rooms/online_user.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/sender/data_sender_to_client.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -27,9 +27,7 @@ std::string SeatRow(const InRoomUserData& seat, Mongo& db) {
 }  // namespace
 
 void ServerCode::SendAllUserInRoomWeHaveIncomer(const std::string& roomId) {
-    if (serverRoomManager == nullptr || db == nullptr || dataSenderToClient == nullptr)
-        return;
-    const RoomPtr room = serverRoomManager->FindRoom(roomId);
+    const RoomPtr room = links.serverRoomManager.FindRoom(roomId);
     if (!room)
         return;
     const int handler = room->isFriendRoom() ? kFriendRoomList : kPublicRoomList;
@@ -37,13 +35,13 @@ void ServerCode::SendAllUserInRoomWeHaveIncomer(const std::string& roomId) {
     for (std::size_t i = 0; i < room->inRoomUserDatas.size(); ++i) {
         if (i > 0)
             text += '|';
-        text += SeatRow(room->inRoomUserDatas[i], *db);
+        text += SeatRow(room->inRoomUserDatas[i], links.db);
     }
     for (const InRoomUserData& seat : room->inRoomUserDatas) {
         const NetworkConnection connection = OnlineConnectionOfUser(*this, seat.id);
         if (connection.IsCreated())
-            dataSenderToClient->SendRoomUsersListToInRoomUsersWhenRoomInFilling(text, connection,
-                                                                                handler);
+            links.dataSenderToClient.SendRoomUsersListToInRoomUsersWhenRoomInFilling(
+                text, connection, handler);
     }
 }
 

@@ -5,13 +5,14 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "server/services/mongo/mongo.h"
+#include "server/core/dispatch_rows.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 
-ServerCode::ServerCode(protocol::ServerData data,
+ServerCode::ServerCode(ServerLinks& serverLinks, protocol::ServerData data,
                        std::unique_ptr<platform::ServerTransport> transport)
-    : serverData(std::move(data)), transport_(std::move(transport)) {}
+    : ServerHost(std::move(data), std::move(transport)), links(serverLinks) {}
 
 ServerCode::~ServerCode() = default;
 
@@ -23,12 +24,18 @@ void ServerCode::awake() {
         return;
     }
     isInstance_ = true;
-    buildDispatchTable();
     if (transport_)
         transport_->listen(serverData.serverPort);
     const auto capacity = static_cast<std::size_t>(serverData.ccu > 0 ? serverData.ccu : 0);
     m_connections.reserve(capacity);
     m_connectionDetailes.reserve(capacity);
+}
+
+void ServerCode::start() {
+    // Here rather than in awake(): the rows bind the other components, and the links
+    // are complete only once the whole scene has been assembled.
+    if (isInstance_)
+        CollectDispatchRows(dispatchTable_, links);
 }
 
 void ServerCode::update() {
@@ -43,8 +50,8 @@ void ServerCode::update() {
 
 void ServerCode::runFirstFrameStep() {
     engine::logLine("server Start");
-    if (db != nullptr && db->isOpen())
-        db->syncData();  // the live switches and the shop caches
+    if (links.db.isOpen())
+        links.db.syncData();  // the live switches and the shop caches
 }
 
 void ServerCode::onDestroy() {
@@ -54,32 +61,19 @@ void ServerCode::onDestroy() {
 }
 
 void ServerCode::runShutdownSteps() {
-    if (db != nullptr && db->isOpen()) {
+    if (links.db.isOpen()) {
         try {
-            db->DisconnectNCUsers();
+            links.db.DisconnectNCUsers();
         } catch (const std::exception& failure) {
             engine::logLine(std::string("shutdown steps failed: ") + failure.what());
         }
     }
     transport_.reset();
-    m_connections.clear();
-    m_connectionDetailes.clear();
-    sessions_.clear();
+    CloseAllConnections();
 }
 
-NetworkConnection ServerCode::ConnectionOf(std::int64_t internalId) const {
-    if (internalId <= 0)
-        return {};
-    for (const auto& connection : m_connectionDetailes) {
-        if (static_cast<std::int64_t>(connection.internalId) == internalId)
-            return connection;
-    }
-    return {};
-}
-
-ConnectionSession* ServerCode::SessionOf(const NetworkConnection& connection) {
-    auto it = sessions_.find(connection.internalId);
-    return it == sessions_.end() ? nullptr : &it->second;
+void ServerCode::onGet_DataFromClient(std::string_view text, const NetworkConnection& connection) {
+    dispatchTable_.Dispatch(text, connection, *this);
 }
 
 }  // namespace server

@@ -1,42 +1,55 @@
 #include "server/core/server_scene.h"
 
 #include "engine/scene.h"
-#include "server/core/data_sender_to_client.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/handle_ui/handle_ui_function.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/server_links.h"
+#include "server/services/lobby/handle_ui_function.h"
+#include "server/services/sender/data_sender_to_client.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
+namespace {
+
+/// Keeps the bundle alive exactly as long as the server's components: all of them
+/// survive scene loads, and every onDestroy of one batch runs before any is deleted,
+/// so the host's shutdown steps still reach the store through it.
+class ServerLinksOwner : public engine::Component {
+  public:
+    std::unique_ptr<ServerLinks> links;
+};
+
+}  // namespace
+
+// Each component gets the bundle while it is being made; the bundle's own members
+// are bound one by one as the components come, in the order declared.
+ServerLinks::ServerLinks(engine::Scene& scene, const protocol::ServerData& serverData,
+                         std::unique_ptr<platform::ServerTransport> transport,
+                         const ServerSettings& settings,
+                         std::unique_ptr<store::DocumentStore> store)
+    : db(scene.add<Mongo>(*this, serverData, std::move(store))),
+      dataSenderToClient(scene.add<DataSenderToClient>(*this)),
+      serverRoomManager(scene.add<ServerRoomManager>(*this, serverData)),
+      handleUIFunction(scene.add<HandleUIFunction>(*this)),
+      serverCode(scene.add<ServerCode>(*this, serverData, std::move(transport))),
+      host(serverCode) {
+    serverCode.serverSettings = settings;
+}
 
 ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData& serverData,
                                 std::unique_ptr<platform::ServerTransport> transport,
-                                const ServerSettings& settings) {
-    // Storage first: it opens the database in its awake(), before anything can ask it.
-    auto& db = scene.add<Mongo>(serverData);
-    auto& sender = scene.add<DataSenderToClient>();
-    auto& rooms = scene.add<ServerRoomManager>(serverData);
-    auto& lobby = scene.add<HandleUIFunction>();
-    auto& host = scene.add<ServerCode>(serverData, std::move(transport));
-    host.db = &db;
-    host.dataSenderToClient = &sender;
-    host.serverRoomManager = &rooms;
-    host.handleUIFunction = &lobby;
-    host.serverSettings = settings;
-    sender.server = &host;
-    sender.db = &db;
-    db.serverCode = &host;
-    rooms.serverCode = &host;
-    lobby.server = &host;
-    lobby.db = &db;
-    lobby.dataSenderToClient = &sender;
-    // The server's parts live exactly as long as the host, so that its shutdown steps
-    // still find the store (every onDestroy of one batch runs before any is deleted).
-    db.dontDestroyOnLoad();
-    sender.dontDestroyOnLoad();
-    rooms.dontDestroyOnLoad();
-    lobby.dontDestroyOnLoad();
-    return host;
+                                const ServerSettings& settings,
+                                std::unique_ptr<store::DocumentStore> store) {
+    auto& owner = scene.add<ServerLinksOwner>();
+    owner.links = std::make_unique<ServerLinks>(scene, serverData, std::move(transport), settings,
+                                                std::move(store));
+    ServerLinks& links = *owner.links;
+    owner.dontDestroyOnLoad();
+    links.db.dontDestroyOnLoad();
+    links.dataSenderToClient.dontDestroyOnLoad();
+    links.serverRoomManager.dontDestroyOnLoad();
+    links.handleUIFunction.dontDestroyOnLoad();
+    return links.serverCode;
 }
 
 }  // namespace server

@@ -58,8 +58,8 @@ std::vector<protocol::Net_Message> TestClient::receive() {
     return out;
 }
 
-ServerHarness::ServerHarness(protocol::ServerData data)
-    : data_(std::move(data)), dataDir_(data_.dataDir) {
+ServerHarness::ServerHarness(protocol::ServerData data, std::unique_ptr<store::DocumentStore> store)
+    : data_(std::move(data)), dataDir_(data_.dataDir), store_(std::move(store)) {
     protocol::data::SetPassPhrase(data_.passPhrase);
     start();
 }
@@ -67,8 +67,10 @@ ServerHarness::ServerHarness(protocol::ServerData data)
 void ServerHarness::start() {
     engine = std::make_unique<engine::Engine>(frameClock, unixClock, 42);
     engine->registerScene("Server", [this](engine::Scene& scene) {
+        // A given store goes to the first server built; a restart opens the file.
         host = &server::AssembleServerScene(
-            scene, data_, std::make_unique<platform::MemoryServerTransport>(network));
+            scene, data_, std::make_unique<platform::MemoryServerTransport>(network), {},
+            std::move(store_));
     });
     engine->loadScene("Server");
 }

@@ -12,6 +12,7 @@
 #include "protocol/net_message.h"
 #include "protocol/server_data.h"
 #include "server/core/server_code.h"
+#include "server/store/document_store.h"
 
 namespace testing_support {
 
@@ -42,7 +43,9 @@ class TestClient {
 
 class ServerHarness {
   public:
-    explicit ServerHarness(protocol::ServerData data = TestServerData());
+    /// `store`: the storage's backend; none = a SQLite file in the data folder.
+    explicit ServerHarness(protocol::ServerData data = TestServerData(),
+                           std::unique_ptr<store::DocumentStore> store = nullptr);
     ~ServerHarness();
 
     /// Runs `n` engine frames.
@@ -66,6 +69,7 @@ class ServerHarness {
 
     protocol::ServerData data_;
     std::string dataDir_;
+    std::unique_ptr<store::DocumentStore> store_;  // for the first server built only
 };
 
 }  // namespace testing_support

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 
 namespace testing_support {
 

@@ -1,7 +1,7 @@
 // Shop items for tests.
 #pragma once
 
-#include "server/services/models/shop_records.h"
+#include "server/models/shop_records.h"
 
 namespace testing_support {
 

@@ -5,11 +5,11 @@
 
 #include "protocol/fields.h"
 #include "protocol/message_codes.h"
-#include "server/core/request_fields.h"
 #include "server/core/rooms/online_user.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/request_fields.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 
@@ -21,7 +21,7 @@ std::optional<ChatKind> ParseChatKind(const std::string& text) {
     return static_cast<ChatKind>(*kind);
 }
 
-void RelayConnectionLog(ServerCode& host, const RoomData& room, const InRoomUserData& sender,
+void RelayConnectionLog(ServerHost& host, const RoomData& room, const InRoomUserData& sender,
                         int index, ChatKind kind) {
     const std::string text =
         sender.id + ',' + std::to_string(index) + ',' + std::to_string(static_cast<int>(kind));
@@ -35,8 +35,6 @@ void RelayConnectionLog(ServerCode& host, const RoomData& room, const InRoomUser
 }
 
 void ServerRoomManager::HandleConnectionLog(const std::string& data) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
     const std::vector<std::string> fields = SplitFields(data);
     if (fields.size() < 4)
         return;
@@ -54,12 +52,11 @@ void ServerRoomManager::HandleConnectionLog(const std::string& data) {
     if (sender == room->inRoomUserDatas.end())
         return;  // only a player of this room speaks in it
     if (*kind == ChatKind::VipLine) {
-        const std::optional<Model_Financials> money =
-            serverCode->db->FindFinancialsWithId(sender->id);
-        if (!money || !serverCode->db->IsVipActive(*money))
+        const std::optional<Model_Financials> money = links.db.FindFinancialsWithId(sender->id);
+        if (!money || !links.db.IsVipActive(*money))
             return;
     }
-    RelayConnectionLog(*serverCode, *room, *sender, *index, *kind);
+    RelayConnectionLog(links.host, *room, *sender, *index, *kind);
 }
 
 }  // namespace server

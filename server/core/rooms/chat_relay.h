@@ -4,12 +4,14 @@
 // `RelayConnectionLog`, so every seat sees the two the same way.
 #pragma once
 
+#include "server/core/layer.h"
+
 #include <optional>
 #include <string>
 
 namespace server {
 
-class ServerCode;
+class ServerHost;
 struct RoomData;
 struct InRoomUserData;
 
@@ -22,7 +24,7 @@ std::optional<ChatKind> ParseChatKind(const std::string& text);
 /// Code 38 "senderId,index,kind" to every seat of `room` still in play whose account
 /// is online, the sender's own included. `sender` is the seat that speaks; it may be
 /// out of play (it then hears nothing back).
-void RelayConnectionLog(ServerCode& host, const RoomData& room, const InRoomUserData& sender,
+void RelayConnectionLog(ServerHost& host, const RoomData& room, const InRoomUserData& sender,
                         int index, ChatKind kind);
 
 }  // namespace server

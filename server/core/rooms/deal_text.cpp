@@ -1,6 +1,6 @@
 #include "server/core/rooms/deal_text.h"
 
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {

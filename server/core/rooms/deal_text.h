@@ -9,6 +9,8 @@
 // profile values at every build (defaults, 0, when a seat has no values record).
 #pragma once
 
+#include "server/core/layer.h"
+
 #include <string>
 
 #include "server/core/rooms/room_data.h"

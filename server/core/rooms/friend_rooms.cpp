@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "protocol/message_codes.h"
-#include "server/core/request_fields.h"
 #include "server/core/rooms/online_user.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/request_fields.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -28,18 +28,14 @@ int ServerRoomManager::FriendRoomCoinsNeeded() const {
     // Every seat of a friend room pays the friend room type's fee when the match
     // starts; a seat that could not pay would only get the room cancelled later.
     int coinsNeeded = kFriendRoomMinimumCoins;
-    if (serverCode != nullptr && serverCode->db != nullptr)
-        if (const std::optional<Model_Types> type =
-                serverCode->db->FindTypesWithId(kFriendRoomTypeId))
-            coinsNeeded = std::max(coinsNeeded, type->entryCoin);
+    if (const std::optional<Model_Types> type = links.db.FindTypesWithId(kFriendRoomTypeId))
+        coinsNeeded = std::max(coinsNeeded, type->entryCoin);
     return coinsNeeded;
 }
 
 void ServerRoomManager::CreateFriendRoom(const std::string& userID,
                                          const NetworkConnection& connection) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     const std::optional<Model_UserAccount> account = db.FindAccountWithId(userID);
     const std::optional<Model_Values> values = db.FindValueWithId(userID);
     const std::optional<Model_Financials> money = db.FindFinancialsWithId(userID);
@@ -96,20 +92,18 @@ void ServerRoomManager::CreateFriendRoom(const std::string& userID,
     protocol::Net_Message reply;
     reply.oprator = protocol::code(protocol::NetMsg_Main::createFriendRoom);
     reply.data = roomId + "," + userID;
-    serverCode->SendPacketToClient(reply, connection);
-    serverCode->SendAllUserInRoomWeHaveIncomer(roomId);
+    links.serverCode.SendPacketToClient(reply, connection);
+    links.serverCode.SendAllUserInRoomWeHaveIncomer(roomId);
 }
 
 void ServerRoomManager::StartPlayFriendlyGame(const std::string& msgData) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
     const std::vector<std::string> fields = SplitFields(msgData);
     if (fields.size() < 2)
         return;
     const RoomPtr room = FindRoom(fields[1]);
     if (!room)
         return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     if (room->ownerID == fields[0] && room->inGame == RoomPhase::partyFull &&
         room->inRoomUserDatas.size() == kMatchSeats) {
         db.RemoveAllPartyRoom(room->id);
@@ -123,8 +117,6 @@ void ServerRoomManager::StartPlayFriendlyGame(const std::string& msgData) {
 }
 
 void ServerRoomManager::FriendRoomEnded(const std::string& data) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
     const std::vector<std::string> fields = SplitFields(data);
     if (fields.size() < 2)
         return;
@@ -135,20 +127,19 @@ void ServerRoomManager::FriendRoomEnded(const std::string& data) {
     // owner cannot cut it short.
     if (!IsOpenOrFullParty(room->inGame))
         return;
-    serverCode->db->RemoveAllPartyRoom(room->id);
+    links.db.RemoveAllPartyRoom(room->id);
     AlertToClientsRoomDeletedForAdminRequest(*room);
 }
 
 void ServerRoomManager::AlertToClientsRoomDeletedForAdminRequest(RoomData& room) {
-    if (serverCode != nullptr) {
-        for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i) {
-            const std::string seatId = room.inRoomUserDatas[i].id;
-            if (room.ownerID == seatId)
-                continue;
-            SendToUserIfOnline(*serverCode, seatId,
-                               protocol::code(protocol::NetMsg_Main::friendRoomEnded));
-        }
+    std::vector<std::string> guests;
+    for (const InRoomUserData& seat : room.inRoomUserDatas) {
+        if (room.ownerID != seat.id)
+            guests.push_back(seat.id);
     }
+    protocol::Net_Message ended;
+    ended.oprator = protocol::code(protocol::NetMsg_Main::friendRoomEnded);
+    links.host.SendToUsers(guests, ended);
     room.inGame = RoomPhase::roomClosing;
 }
 

@@ -2,16 +2,14 @@
 // type's entry fee for it.
 #include <algorithm>
 
-#include "server/core/request_fields.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/request_fields.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 
 void ServerRoomManager::LeaveMeFromRoom(const std::string& data) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
     const std::vector<std::string> fields = SplitFields(data);
     if (fields.size() < 2)
         return;
@@ -26,9 +24,9 @@ void ServerRoomManager::LeaveMeFromRoom(const std::string& data) {
         // cannot charge again.
         const InRoomUserData leaving = *seat;
         RemovePlayerFromRoom(*room, leaving.id, NetworkConnection{});
-        serverCode->db->PayLeaveFee(leaving);
+        links.db.PayLeaveFee(leaving);
     }
-    serverCode->SendAllUserInRoomWeHaveIncomer(room->id);
+    links.serverCode.SendAllUserInRoomWeHaveIncomer(room->id);
 }
 
 }  // namespace server

@@ -9,11 +9,11 @@
 #include "protocol/fields.h"
 #include "protocol/message_codes.h"
 #include "protocol/net_message.h"
-#include "server/core/request_fields.h"
 #include "server/core/rooms/online_user.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/request_fields.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -41,10 +41,10 @@ struct PartyRequestFields {
     std::string ownerId;
 };
 
-/// The fields of the request, when it has them and the host has its storage.
-std::optional<PartyRequestFields> ReadPartyFields(const ServerCode* host, const std::string& data) {
+/// The fields of the request, when it has them.
+std::optional<PartyRequestFields> ReadPartyFields(const std::string& data) {
     const std::vector<std::string> fields = SplitFields(data);
-    if (host == nullptr || host->db == nullptr || fields.size() < 3)
+    if (fields.size() < 3)
         return std::nullopt;
     return PartyRequestFields{fields[0], fields[1], fields[2]};
 }
@@ -82,8 +82,6 @@ RoomPtr ServerRoomManager::FindOwnedPartyRoom(const std::string& roomId, const s
 }
 
 void ServerRoomManager::FriendRequestAddToParty(const std::string& data) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
     const std::vector<std::string> fields = SplitFields(data);
     if (fields.size() < 3)
         return;
@@ -95,16 +93,14 @@ void ServerRoomManager::FriendRequestAddToParty(const std::string& data) {
     const std::string invitedId = std::to_string(*invited);
     if (HoldsSeat(*room, invitedId))
         return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     if (db.AddPartyRequest(room->id, invitedId))
         db.SayThisUserYouInvited(invitedId);
 }
 
 void ServerRoomManager::GetInviteParty(const std::string& userId,
                                        const NetworkConnection& connection) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     std::string rows;
     for (const Model_PartyRequest& invitation :
          db.NewestPartyRequestsOf(userId, kInvitationListSize)) {
@@ -119,23 +115,23 @@ void ServerRoomManager::GetInviteParty(const std::string& userId,
         rows += *owner->id + ',' + protocol::WithoutSeparators(owner->userName.value_or("")) + ',' +
                 std::to_string(owner->activeBanner) + ',' + room->id;
     }
-    serverCode->SendPacketToClient(
+    links.serverCode.SendPacketToClient(
         protocol::MakeMessage(protocol::NetMsg_Main::getInviteParty, rows), connection);
 }
 
 void ServerRoomManager::AcceptPartyRoom(const std::string& data,
                                         const NetworkConnection& connection) {
-    const std::optional<PartyRequestFields> request = ReadPartyFields(serverCode, data);
+    const std::optional<PartyRequestFields> request = ReadPartyFields(data);
     if (!request)
         return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     const std::optional<Model_UserAccount> account = db.FindAccountWithId(request->userId);
     const std::optional<Model_Financials> money = db.FindFinancialsWithId(request->userId);
     if (!account || !money)
         return;
     // A guest pays the friend room type's fee when the match starts, as the owner does.
     if (money->coin < FriendRoomCoinsNeeded()) {
-        serverCode->SendPacketToClient(
+        links.serverCode.SendPacketToClient(
             protocol::MakeMessage(protocol::NetMsg_Main::acceptPartyRoomFieldForMoney, "0"),
             connection);
         return;
@@ -149,7 +145,7 @@ void ServerRoomManager::AcceptPartyRoom(const std::string& data,
         return;
     if (HoldsSeat(*room, request->userId)) {
         // Already a guest (an invitation sent twice): he gets the room as it is.
-        serverCode->SendAllUserInRoomWeHaveIncomer(room->id);
+        links.serverCode.SendAllUserInRoomWeHaveIncomer(room->id);
         return;
     }
     if (room->inGame != RoomPhase::partyOpen ||
@@ -167,14 +163,14 @@ void ServerRoomManager::AcceptPartyRoom(const std::string& data,
     if (const std::optional<Model_Values> values = db.FindValueWithId(request->userId))
         guest.en = values->activeEnvironment;
     room->inRoomUserDatas.push_back(guest);
-    serverCode->SendAllUserInRoomWeHaveIncomer(room->id);
+    links.serverCode.SendAllUserInRoomWeHaveIncomer(room->id);
 }
 
 void ServerRoomManager::IgnorePartyRoom(const std::string& data) {
-    const std::optional<PartyRequestFields> request = ReadPartyFields(serverCode, data);
+    const std::optional<PartyRequestFields> request = ReadPartyFields(data);
     if (!request)
         return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     const auto refuse = [&](const char* text) { db.setNewMessageUserID(text, request->userId); };
     const RoomPtr room = TakeInvitation(*this, db, *request, refuse);
     if (!room)
@@ -182,10 +178,10 @@ void ServerRoomManager::IgnorePartyRoom(const std::string& data) {
 }
 
 void ServerRoomManager::ExitMeFromThisParty(const std::string& data) {
-    const std::optional<PartyRequestFields> request = ReadPartyFields(serverCode, data);
+    const std::optional<PartyRequestFields> request = ReadPartyFields(data);
     if (!request)
         return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     const RoomPtr room = FindOwnedPartyRoom(
         request->roomId, request->ownerId,
         [&](const char* text) { db.setNewMessageUserID(text, request->userId); });
@@ -197,10 +193,10 @@ void ServerRoomManager::ExitMeFromThisParty(const std::string& data) {
 
 void ServerRoomManager::AdminRemoveUserFromThisParty(const std::string& data,
                                                      const NetworkConnection& connection) {
-    const std::optional<PartyRequestFields> request = ReadPartyFields(serverCode, data);
+    const std::optional<PartyRequestFields> request = ReadPartyFields(data);
     if (!request)
         return;
-    Mongo& db = *serverCode->db;
+    Mongo& db = links.db;
     // A refusal is the asking owner's to read, not the named player's.
     const RoomPtr room =
         FindOwnedPartyRoom(request->roomId, request->ownerId,
@@ -210,7 +206,7 @@ void ServerRoomManager::AdminRemoveUserFromThisParty(const std::string& data,
     if (!room || !IsOpenOrFullParty(room->inGame) || request->userId == request->ownerId ||
         !HoldsSeat(*room, request->userId))
         return;
-    SendToUserIfOnline(*serverCode, request->userId,
+    SendToUserIfOnline(links.host, request->userId,
                        protocol::code(protocol::NetMsg_Main::adminRemoveUserFromThisParty));
     RemoveGuest(*room, request->userId);
 }
@@ -218,7 +214,7 @@ void ServerRoomManager::AdminRemoveUserFromThisParty(const std::string& data,
 void ServerRoomManager::RemoveGuest(RoomData& room, const std::string& userId) {
     room.inGame = RoomPhase::partyOpen;
     RemovePlayerFromRoom(room, userId, NetworkConnection{});
-    serverCode->SendAllUserInRoomWeHaveIncomer(room.id);
+    links.serverCode.SendAllUserInRoomWeHaveIncomer(room.id);
 }
 
 }  // namespace server

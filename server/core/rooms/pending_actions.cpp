@@ -137,9 +137,9 @@ void ServerRoomManager::HandleActions() {
 void ServerRoomManager::DestroyAndDoAction(ActionData entry) {
     // No room: nothing to run. The entry itself is what goes (by its serial), not some
     // other entry of the same name.
-    if (FindRoom(entry.roomID) && actionTimeouts != nullptr) {
+    if (FindRoom(entry.roomID)) {
         if (const ActionTimeoutHandler handler = TimeoutHandlerOf(entry.action))
-            (actionTimeouts->*handler)(entry);
+            ((*actionTimeouts).*handler)(entry);
     }
     const auto stillThere =
         std::find_if(actions.begin(), actions.end(),

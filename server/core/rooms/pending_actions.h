@@ -2,6 +2,8 @@
 // expired entry runs, by the entry's exact action name.
 #pragma once
 
+#include "server/core/layer.h"
+
 #include <string_view>
 
 #include "server/core/rooms/room_links.h"

@@ -6,6 +6,8 @@
 // has removed it.
 #pragma once
 
+#include "server/core/layer.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -79,6 +81,15 @@ struct RoomData {
 };
 
 using RoomPtr = std::shared_ptr<RoomData>;
+
+/// The user ids of the room's seats, in seat order: the recipients of a room broadcast.
+inline std::vector<std::string> SeatIds(const RoomData& room) {
+    std::vector<std::string> ids;
+    ids.reserve(room.inRoomUserDatas.size());
+    for (const InRoomUserData& seat : room.inRoomUserDatas)
+        ids.push_back(seat.id);
+    return ids;
+}
 
 /// One pending action of a room.
 struct ActionData {

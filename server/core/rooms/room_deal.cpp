@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "server/core/data_sender_to_client.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/rooms/shuffle.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/sender/data_sender_to_client.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -34,8 +34,7 @@ void ServerRoomManager::alertToClientsRoomReadyWithRoomData(const RoomPtr& room)
     room->inGame = RoomPhase::roomDealt;
     room->aliveTime = 0;  // the room's life limits count from the deal from now on
     startGameInitialize(*room);
-    if (matchRules != nullptr)
-        matchRules->startSaveGameInDatabse(*room);
+    matchRules->startSaveGameInDatabse(*room);
 }
 
 void ServerRoomManager::startGameInitialize(RoomData& room) {
@@ -55,11 +54,8 @@ void ServerRoomManager::startGameInitialize(RoomData& room) {
     room.status = kNewTurnStatus;
     room.coins = kBankAtDeal;
     room.userTurn = 0;
-    DataSenderToClient* sender = serverCode ? serverCode->dataSenderToClient : nullptr;
-    if (sender == nullptr)
-        return;
     for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i)
-        sender->startGameInitialize(room, std::string(room.inRoomUserDatas[i].id));
+        links.dataSenderToClient.startGameInitialize(room, std::string(room.inRoomUserDatas[i].id));
 }
 
 void ServerRoomManager::alertToClientsStartGames(const RoomPtr& room) {
@@ -71,22 +67,18 @@ void ServerRoomManager::alertToClientsStartGames(const RoomPtr& room) {
 }
 
 void ServerRoomManager::chargeEntryFee(const InRoomUserData& seat) {
-    if (serverCode == nullptr || serverCode->db == nullptr)
-        return;
     try {
-        serverCode->db->PayEntry(seat);
+        links.db.PayEntry(seat);
     } catch (const std::exception& failure) {
         engine::logLine("entry fee of " + seat.id + " not taken: " + failure.what());
     }
 }
 
 void ServerRoomManager::startGame(RoomData& room) {
-    DataSenderToClient* sender = serverCode ? serverCode->dataSenderToClient : nullptr;
     for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i) {
         const InRoomUserData seat = room.inRoomUserDatas[i];
-        if (sender != nullptr)
-            sender->startGame(room, seat.id);
-        if (seat.isCpu == 1 && bots != nullptr)
+        links.dataSenderToClient.startGame(room, seat.id);
+        if (seat.isCpu == 1)
             bots->HoldCpuUser(seat.id);
     }
 }

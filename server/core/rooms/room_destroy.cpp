@@ -8,17 +8,13 @@ namespace server {
 void ServerRoomManager::DestroyRoomWithAllDatas(RoomPtr room) {
     // Copies: the checks may reach into the registry.
     const std::vector<InRoomUserData> seats = room->inRoomUserDatas;
-    if (referralPrizes != nullptr) {
-        for (const InRoomUserData& seat : seats) {
-            if (seat.isCpu == 0)
-                referralPrizes->CheckUserForPrizeReferral(seat.id);
-        }
+    for (const InRoomUserData& seat : seats) {
+        if (seat.isCpu == 0)
+            referralPrizes->CheckUserForPrizeReferral(seat.id);
     }
-    if (bots != nullptr) {
-        for (const InRoomUserData& seat : seats) {
-            if (seat.isCpu == 1)
-                bots->UnHoldCpuUser(seat.id);
-        }
+    for (const InRoomUserData& seat : seats) {
+        if (seat.isCpu == 1)
+            bots->UnHoldCpuUser(seat.id);
     }
     const auto found = std::find(rooms.begin(), rooms.end(), room);
     if (found == rooms.end())

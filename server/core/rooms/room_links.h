@@ -2,10 +2,12 @@
 // the computer-controlled players, the rules of a match with its record, the
 // time-out handlers of the pending actions and the referral prize check.
 //
-// The registry holds one pointer per interface; a null pointer means the part is
-// not there, and the tick then skips what it would have asked of it (no bots are
-// seated, no time-out handler runs, a stalled match closes without booking).
+// The registry holds one `RoomLink` per interface. Until the part is there the link
+// holds one that does nothing (no bots are seated, no time-out handler runs, a
+// stalled match closes without booking), so no caller checks whether it is there.
 #pragma once
+
+#include "server/core/layer.h"
 
 #include <string>
 
@@ -82,6 +84,49 @@ class ReferralPrizes {
   public:
     virtual ~ReferralPrizes() = default;
     virtual void CheckUserForPrizeReferral(const std::string& userID) = 0;
+};
+
+// --- The parts as they are until the real ones are linked in.
+
+class NoBots : public BotSeating {
+  public:
+    void AddCpuUserInThisRoom(const RoomPtr&) override {}
+    /// Ends at once, so the room does not wait for a decision that never comes.
+    engine::Routine HandleAiTurn(RoomPtr room, std::string) override;
+    void HoldCpuUser(const std::string&) override {}
+    void UnHoldCpuUser(const std::string&) override {}
+};
+
+class NoMatchRules : public MatchRules {
+  public:
+    void GameFunction_ForceChangeTurn(const RoomPtr&) override {}
+    /// No winner is found, so the caller closes the room.
+    bool CheckWinAndLoseGame(const RoomPtr&) override { return false; }
+    void startSaveGameInDatabse(const RoomData&) override {}
+    void gamePartyDistroyDatabse(const RoomData&) override {}
+};
+
+class NoReferralPrizes : public ReferralPrizes {
+  public:
+    void CheckUserForPrizeReferral(const std::string&) override {}
+};
+
+/// One link of the registry: the part linked in by `use`, else the do-nothing `Nothing`.
+template <class Part, class Nothing = Part>
+class RoomLink {
+  public:
+    RoomLink() = default;
+    RoomLink(const RoomLink&) = delete;
+    RoomLink& operator=(const RoomLink&) = delete;
+
+    void use(Part& part) { current_ = &part; }
+    void useNothing() { current_ = &nothing_; }
+    Part* operator->() const { return current_; }
+    Part& operator*() const { return *current_; }
+
+  private:
+    Nothing nothing_;
+    Part* current_ = &nothing_;
 };
 
 }  // namespace server

@@ -17,8 +17,7 @@ void ServerRoomManager::cancelStalledDealtRoom(RoomData& room) {
     // Closing first: the fees below are taken once, even when a later step of this
     // cancel fails and the tick comes back to the room.
     room.inGame = RoomPhase::roomClosing;
-    if (matchRules != nullptr)
-        matchRules->gamePartyDistroyDatabse(room);
+    matchRules->gamePartyDistroyDatabse(room);
     for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i) {
         const std::string seatId = room.inRoomUserDatas[i].id;
         if (room.inRoomUserDatas[i].isConnect)
@@ -30,9 +29,7 @@ void ServerRoomManager::cancelStalledDealtRoom(RoomData& room) {
 
 void ServerRoomManager::alertPartyRemove(const std::string& userID, int typeUser,
                                          const std::string& roomID) {
-    if (serverCode == nullptr)
-        return;
-    SendToUserIfOnline(*serverCode, userID, protocol::code(protocol::NetMsg_Main::GameNotStart),
+    SendToUserIfOnline(links.host, userID, protocol::code(protocol::NetMsg_Main::GameNotStart),
                        std::to_string(typeUser) + "," + roomID);
 }
 
@@ -47,22 +44,20 @@ void ServerRoomManager::playcoinUserOffline(RoomData& room, const std::string& u
 }
 
 void ServerRoomManager::AlertToOwnerAndClientsRoomDeletedForTime(RoomData& room) {
-    if (serverCode != nullptr) {
-        for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i)
-            SendToUserIfOnline(*serverCode, std::string(room.inRoomUserDatas[i].id),
-                               protocol::code(protocol::NetMsg_Main::friendRoomExpire));
-    }
+    protocol::Net_Message expired;
+    expired.oprator = protocol::code(protocol::NetMsg_Main::friendRoomExpire);
+    links.host.SendToUsers(SeatIds(room), expired);
     room.inGame = RoomPhase::roomClosing;
 }
 
 void ServerRoomManager::AlertToOwnerReadyForPlay(RoomData& room) {
-    if (serverCode == nullptr || !room.ownerID)
+    if (!room.ownerID)
         return;
     // An offline owner could not be told: the room stays open and the next tick asks again.
-    if (!OnlineConnectionOfUser(*serverCode, *room.ownerID).IsCreated())
+    if (!OnlineConnectionOfUser(links.host, *room.ownerID).IsCreated())
         return;
     room.inGame = RoomPhase::partyFull;
-    SendToUserIfOnline(*serverCode, *room.ownerID,
+    SendToUserIfOnline(links.host, *room.ownerID,
                        protocol::code(protocol::NetMsg_Main::friendlyGamePartyCanStart));
 }
 

@@ -6,8 +6,8 @@
 #include "engine/engine.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/hot_queries.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/hot_queries.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 
@@ -22,12 +22,12 @@ RoomPtr ServerRoomManager::FindRoom(const std::string& roomId) const {
 std::string ServerRoomManager::CreateNewRoom(const RoomCreateNeedData& need) {
     // A room id names the room in every message and its match record in storage, so
     // a draw that a live room or a stored match already holds is drawn again.
-    Mongo* db = serverCode != nullptr ? serverCode->db : nullptr;
+    Mongo& db = links.db;
     std::string id;
     do {
         id = std::to_string(protocol::ServerData::CreateRandomId(random()));
     } while (FindRoom(id) != nullptr ||
-             (db != nullptr && db->isOpen() && db->gameLog.count(hot_queries::ById(id)) > 0));
+             (db.isOpen() && db.gameLog.count(hot_queries::ById(id)) > 0));
 
     auto room = std::make_shared<RoomData>();
     room->id = id;

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 namespace {
@@ -42,15 +42,14 @@ void RunRoomRules(ServerRoomManager& registry, const RoomPtr& room) {
     // 3. A public room that has waited long enough may get a bot.
     if (r.aliveTime > static_cast<float>(settings.timeStartCpuUser) &&
         r.inGame == RoomPhase::roomFilling &&
-        r.inRoomUserDatas.size() < static_cast<std::size_t>(r.capacity) &&
-        registry.bots != nullptr) {
+        r.inRoomUserDatas.size() < static_cast<std::size_t>(r.capacity)) {
         registry.bots->AddCpuUserInThisRoom(room);
     }
     // 4. A bot's turn starts its decision, once.
     if (r.inGame == RoomPhase::roomPlaying && r.userTurn >= 0 &&
         static_cast<std::size_t>(r.userTurn) < r.inRoomUserDatas.size() &&
         r.inRoomUserDatas[static_cast<std::size_t>(r.userTurn)].isCpu == 1 && r.status == 100 &&
-        !r.aiTurnTask && registry.bots != nullptr) {
+        !r.aiTurnTask) {
         r.aiTurnTask = true;
         registry.startRoutine(registry.bots->HandleAiTurn(
             room, r.inRoomUserDatas[static_cast<std::size_t>(r.userTurn)].id));
@@ -58,8 +57,7 @@ void RunRoomRules(ServerRoomManager& registry, const RoomPtr& room) {
     // 5. An idle turn is forced on.
     if (r.aliveTurn > kIdleTurnSeconds && r.inGame == RoomPhase::roomPlaying) {
         r.aliveTurn = 0;
-        if (registry.matchRules != nullptr)
-            registry.matchRules->GameFunction_ForceChangeTurn(room);
+        registry.matchRules->GameFunction_ForceChangeTurn(room);
     }
     // 6. A full public room is dealt.
     if (HoldsCapacity(r) && r.inGame == RoomPhase::roomFilling) {
@@ -81,8 +79,7 @@ void RunRoomRules(ServerRoomManager& registry, const RoomPtr& room) {
     // 10. A friend room that never started expires.
     if (r.aliveTurn > static_cast<float>(settings.friendTimeExpired) &&
         IsOpenOrFullParty(r.inGame)) {
-        if (registry.serverCode != nullptr && registry.serverCode->db != nullptr)
-            registry.serverCode->db->RemoveAllPartyRoom(r.id);
+        registry.links.db.RemoveAllPartyRoom(r.id);
         registry.AlertToOwnerAndClientsRoomDeletedForTime(r);
     }
     // 11. A full friend room tells its owner he may start.
@@ -130,7 +127,7 @@ void ServerRoomManager::aliveTimeNeedCheckRoom(const RoomPtr& room) {
     if (gone != 4)
         return;
     // One seat is left in play: that is the end of the match, with its winner booked.
-    if (matchRules != nullptr && matchRules->CheckWinAndLoseGame(room))
+    if (matchRules->CheckWinAndLoseGame(room))
         return;
     room->inGame = RoomPhase::roomClosing;
 }

@@ -11,8 +11,10 @@
 // (the cancel and the friend-room notices), room_destroy.cpp, pending_actions.cpp.
 //
 // What the life cycle asks of the bots, the rules of a match and the referral prizes
-// goes through the interfaces of room_links.h; each link is null until its part exists.
+// goes through the interfaces of room_links.h; each link does nothing until its part exists.
 #pragma once
+
+#include "server/core/layer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,19 +25,19 @@
 
 #include "engine/component.h"
 #include "protocol/server_data.h"
-#include "server/core/network_connection.h"
 #include "server/core/rooms/room_data.h"
 #include "server/core/rooms/room_links.h"
+#include "server/host/network_connection.h"
+#include "server/host/server_links.h"
 
 struct Model_UserAccount;
 
 namespace server {
 
-class ServerCode;
-
 class ServerRoomManager : public engine::Component {
   public:
-    explicit ServerRoomManager(protocol::ServerData data) : serverData(std::move(data)) {}
+    ServerRoomManager(ServerLinks& serverLinks, protocol::ServerData data)
+        : links(serverLinks), serverData(std::move(data)) {}
 
     // --- Finding and making rooms (room_registry.cpp).
 
@@ -183,16 +185,16 @@ class ServerRoomManager : public engine::Component {
     /// its name has none) and removes the entry if the handler left it in the list.
     void DestroyAndDoAction(ActionData entry);
 
-    // --- Links to the parts that fill the life cycle in (null = not there; see room_links.h).
+    // --- Links to the parts that fill the life cycle in (see room_links.h).
 
-    BotSeating* bots = nullptr;
-    MatchRules* matchRules = nullptr;
-    ActionTimeouts* actionTimeouts = nullptr;
-    ReferralPrizes* referralPrizes = nullptr;
+    RoomLink<BotSeating, NoBots> bots;
+    RoomLink<MatchRules, NoMatchRules> matchRules;
+    RoomLink<ActionTimeouts> actionTimeouts;
+    RoomLink<ReferralPrizes, NoReferralPrizes> referralPrizes;
 
     // --- State.
 
-    ServerCode* serverCode = nullptr;  // set when the server scene is assembled
+    ServerLinks& links;
     protocol::ServerData serverData;
     std::vector<RoomPtr> rooms;          // every live room, in creation order
     std::vector<ActionData> actions;     // every pending action, in creation order

@@ -2,6 +2,8 @@
 // rules of a match reshuffle.
 #pragma once
 
+#include "server/core/layer.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>

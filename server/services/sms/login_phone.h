@@ -1,6 +1,8 @@
 // The one shape of phone number that the SMS login accepts.
 #pragma once
 
+#include "server/services/layer.h"
+
 #include <string_view>
 
 namespace sms {

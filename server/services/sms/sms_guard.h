@@ -7,6 +7,8 @@
 // a restart does not give a guesser five more.
 #pragma once
 
+#include "server/services/layer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -10,10 +10,12 @@
 // each key's colon, none elsewhere) is what the service is known to take.
 #pragma once
 
+#include "server/services/layer.h"
+
 #include <string>
 
 #include "platform/http_client.h"
-#include "server/core/server_settings.h"
+#include "server/host/server_settings.h"
 
 namespace sms {
 

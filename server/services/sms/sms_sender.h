@@ -6,11 +6,13 @@
 // came): never the phone, the code or the key.
 #pragma once
 
+#include "server/services/layer.h"
+
 #include <optional>
 #include <string>
 
 #include "platform/http_client.h"
-#include "server/core/server_settings.h"
+#include "server/host/server_settings.h"
 
 namespace sms {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 #include "tests/client/lobby/lobby_test_support.h"
 #include "tests/support/server_harness.h"
 #include "tools/sms_standin/sms_standin.h"
@@ -107,7 +107,7 @@ TEST_F(LoginFlow, VersionGateThenNewPhoneThenStoredLoginOnTheNextStart) {
         EXPECT_EQ(client->store->GetInt("login"), 1);
         EXPECT_EQ(client->store->GetString("phone_number"), kPhone);
 
-        const auto account = server.host->db->FindAccountWithPhone(kPhone);
+        const auto account = server.host->links.db.FindAccountWithPhone(kPhone);
         ASSERT_TRUE(account);
         userName = account->userName.value_or("");
         ASSERT_FALSE(userName.empty());

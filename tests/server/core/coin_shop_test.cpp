@@ -6,8 +6,8 @@
 #include "tests/support/test_shop.h"
 
 #include "protocol/message_codes.h"
-#include "server/core/data_sender_to_client.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/sender/data_sender_to_client.h"
+#include "server/services/storage/mongo.h"
 #include "tests/server/services/coin_accounts_support.h"
 #include "tests/support/server_harness.h"
 
@@ -48,11 +48,10 @@ struct CoinShop : ::testing::Test {
     void SetUp() override {
         server.frames(1);
         // The connection belongs to the buyer, as after his login.
-        auto* session = server.host->SessionOf(connection());
-        ASSERT_NE(session, nullptr);
-        session->userId = "10000001";
+        ASSERT_NE(server.host->SessionOf(connection()), nullptr);
+        server.host->BindUser(connection(), "10000001");
     }
-    Mongo& db() { return *server.host->db; }
+    Mongo& db() { return server.host->links.db; }
     server::NetworkConnection connection() const {
         return server::NetworkConnection{client->serverSideId()};
     }
@@ -287,7 +286,7 @@ TEST_F(CoinShop, TheMoneyPartShowsAPassedVipPeriodAsEnded) {
                                     .dateVip = std::to_string(T - 60),
                                     .activeVip = 1,
                                     .dateWheel = "1799999999"});
-    server.host->dataSenderToClient->SendMoneyDetailsForClient("10000001", connection());
+    server.host->links.dataSenderToClient.SendMoneyDetailsForClient("10000001", connection());
     server.frames(1);
     EXPECT_EQ(Replies(client->receive()),
               (std::vector<Reply>{{8, 2, "5,0," + std::to_string(T - 60) + ",1799999999,"}}));
@@ -302,7 +301,7 @@ TEST_F(CoinShop, TheMoneyPartShowsAPassedVipPeriodAsEnded) {
 
 TEST(CoinShopStart, TheFirstFrameLoadsTheSwitchesAndTheCaches) {
     testing_support::ServerHarness server;
-    Mongo& db = *server.host->db;
+    Mongo& db = server.host->links.db;
     auto info = db.ReturnServerInformations();
     ASSERT_TRUE(info);
     info->canPlay = 1;

@@ -169,6 +169,8 @@ TEST_F(FriendRooms, AFullRoomTellsItsOwnerOnceHeIsOnline) {
     auto account = *db().FindAccountWithId(owner.id);
     account.internalId = static_cast<int>(owner.client->serverSideId());
     db().userAccounts.saveById(account);
+    // As his login does: the connection now speaks for him.
+    server.host->BindUser(server::NetworkConnection{owner.client->serverSideId()}, owner.id);
     ticks(1);
     EXPECT_EQ(room->inGame, RoomPhase::partyFull);
     EXPECT_EQ(owner.codes(), (std::vector<int>{88}));

@@ -1,6 +1,6 @@
 // Friendships: requests (69), acceptance (71), refusal and removal (72), the lists
 // (70, 79) and the search by name (92), over the wire of an in-process server.
-#include "server/services/mongo/relation_pair.h"
+#include "server/services/storage/relation_pair.h"
 #include "tests/server/core/rooms_test_support.h"
 
 namespace {

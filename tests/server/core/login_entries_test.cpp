@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "server/services/mongo/device_credential.h"
+#include "server/services/storage/device_credential.h"
 #include "tests/server/core/login_test_support.h"
 #include "tests/support/test_accounts.h"
 

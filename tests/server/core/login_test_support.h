@@ -14,7 +14,7 @@
 #include "protocol/message_codes.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 #include "tests/support/inbox.h"
 #include "tests/support/server_harness.h"
 #include "tools/sms_standin/sms_standin.h"
@@ -49,8 +49,8 @@ class LoginFixture : public ::testing::Test {
         server.frames(1);
     }
 
-    Mongo& db() { return *server.host->db; }
-    server::ServerRoomManager& registry() { return *server.host->serverRoomManager; }
+    Mongo& db() { return server.host->links.db; }
+    server::ServerRoomManager& registry() { return server.host->links.serverRoomManager; }
 
     Client connect() {
         Client client;

@@ -7,8 +7,8 @@
 #include "platform/memory_transport.h"
 #include "protocol/message_codes.h"
 #include "server/core/server_code.h"
-#include "server/services/mongo/mongo.h"
-#include "server/services/store/sqlite_store.h"
+#include "server/services/storage/mongo.h"
+#include "server/store/sqlite_store.h"
 #include "tests/support/server_harness.h"
 
 namespace {
@@ -106,7 +106,7 @@ TEST(ServerCodeInstance, ASecondServerRemovesItselfAndTheFirstKeepsServing) {
     server.frames(1);
     platform::MemoryNetwork otherNetwork;
     auto& second = server.engine->activeScene().add<server::ServerCode>(
-        testing_support::TestServerData(),
+        server.host->links, testing_support::TestServerData(),
         std::make_unique<platform::MemoryServerTransport>(otherNetwork));
     EXPECT_TRUE(second.destroyed());
     EXPECT_EQ(server::ServerCode::Instance(), server.host);
@@ -138,7 +138,7 @@ TEST(DisconnectSteps, AnOnlineAccountGoesOfflineAndOthersAreUntouched) {
     auto a = server.connect();
     auto b = server.connect();
     server.frames(1);
-    Mongo& db = *server.host->db;
+    Mongo& db = server.host->links.db;
     Model_UserAccount onA;
     onA.id = "11111111";
     onA.internalId = static_cast<int>(a->serverSideId());
@@ -163,7 +163,7 @@ TEST(DisconnectSteps, ShutdownMarksEveryAccountOffline) {
         Model_UserAccount on;
         on.id = "33333333";
         on.internalId = static_cast<int>(a->serverSideId());
-        server.host->db->userAccounts.insertOne(on);
+        server.host->links.db.userAccounts.insertOne(on);
         server.engine.reset();  // the shutdown steps run, the data folder stays
         // Read the file directly: opening it through Mongo would reset the marks itself.
         auto store = store::SqliteStore::open(std::filesystem::path(data.dataDir) /

@@ -62,12 +62,12 @@ protocol::ServerData ShortActions() {
 class PendingActions : public RoomsFixture {
   protected:
     PendingActions() : RoomsFixture(ShortActions()) {
-        registry().actionTimeouts = &timeouts;
+        registry().actionTimeouts.use(timeouts);
         roomA = makeRoom({Seat("1")}, RoomPhase::roomPlaying);
         roomB = makeRoom({Seat("2")}, RoomPhase::roomPlaying);
         roomA->aliveTurn = roomB->aliveTurn = -1000;
     }
-    void TearDown() override { registry().actionTimeouts = nullptr; }
+    void TearDown() override { registry().actionTimeouts.useNothing(); }
     float ageOf(std::uint64_t serial) {
         for (const auto& a : registry().actions)
             if (a.serial == serial)

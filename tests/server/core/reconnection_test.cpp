@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/services/mongo/device_credential.h"
+#include "server/services/storage/device_credential.h"
 #include "tests/server/core/login_test_support.h"
 #include "tests/support/test_accounts.h"
 

@@ -51,14 +51,14 @@ class RoomTick : public RoomsFixture {
     RecordingBots bots;
     RecordingReferrals referrals;
     void linkAll() {
-        registry().matchRules = &match;
-        registry().bots = &bots;
-        registry().referralPrizes = &referrals;
+        registry().matchRules.use(match);
+        registry().bots.use(bots);
+        registry().referralPrizes.use(referrals);
     }
     void TearDown() override {
-        registry().matchRules = nullptr;
-        registry().bots = nullptr;
-        registry().referralPrizes = nullptr;
+        registry().matchRules.useNothing();
+        registry().bots.useNothing();
+        registry().referralPrizes.useNothing();
     }
     std::vector<server::InRoomUserData> fiveSeats(const std::string& prefix,
                                                   bool connected = true) {
@@ -224,7 +224,10 @@ TEST_F(RoomTick, ALongMatchWithOneSeatLeftInPlayRunsTheMatchEnd) {
          {Case{4, true, true}, Case{5, true, false}, Case{3, true, false}, Case{4, false, true}}) {
         SCOPED_TRACE(std::to_string(c.seatsOut) + (c.linked ? " linked" : " unlinked"));
         match.calls.clear();
-        registry().matchRules = c.linked ? &match : nullptr;
+        if (c.linked)
+            registry().matchRules.use(match);
+        else
+            registry().matchRules.useNothing();
         auto seats = fiveSeats("8500000");
         for (int i = 0; i < c.seatsOut; ++i)
             seats[static_cast<std::size_t>(i)].isDead =

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "protocol/message_codes.h"
-#include "server/core/request_fields.h"
 #include "server/core/rooms/server_room_manager.h"
-#include "server/services/mongo/mongo.h"
+#include "server/host/request_fields.h"
+#include "server/services/storage/mongo.h"
 #include "tests/support/inbox.h"
 #include "tests/support/server_harness.h"
 #include "tests/support/test_accounts.h"
@@ -73,8 +73,8 @@ class RoomsFixture : public ::testing::Test {
         server.host->canPlay = 1;
     }
 
-    Mongo& db() { return *server.host->db; }
-    server::ServerRoomManager& registry() { return *server.host->serverRoomManager; }
+    Mongo& db() { return server.host->links.db; }
+    server::ServerRoomManager& registry() { return server.host->links.serverRoomManager; }
 
     /// Stores the four records of an account; `internalId` -1 = offline.
     void storeAccount(const AccountSpec& spec, int internalId) {
@@ -103,8 +103,7 @@ class RoomsFixture : public ::testing::Test {
         const auto internalId = static_cast<int>(player.client->serverSideId());
         storeAccount(spec, internalId);
         server::NetworkConnection connection{player.client->serverSideId()};
-        if (auto* session = server.host->SessionOf(connection))
-            session->userId = spec.id;
+        server.host->BindUser(connection, spec.id);
         return player;
     }
     Player online(const std::string& id, int coins = 1000) {

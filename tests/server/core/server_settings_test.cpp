@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/core/server_settings.h"
+#include "server/host/server_settings.h"
 
 namespace {
 

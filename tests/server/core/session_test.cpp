@@ -2,7 +2,7 @@
 // And the hello after a connect (47), which the session guards.
 #include <gtest/gtest.h>
 
-#include "server/services/mongo/device_credential.h"
+#include "server/services/storage/device_credential.h"
 #include "tests/server/core/login_test_support.h"
 #include "tests/support/test_accounts.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/message_codes.h"
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 #include "tests/support/server_harness.h"
 
 namespace {
@@ -17,10 +17,10 @@ struct VersionCheck : ::testing::Test {
     void SetUp() override { server.frames(1); }
 
     void setInformation(const std::function<void(Model_ServerInformations&)>& change) {
-        auto info = server.host->db->ReturnServerInformations();
+        auto info = server.host->links.db.ReturnServerInformations();
         ASSERT_TRUE(info);
         change(*info);
-        ASSERT_TRUE(server.host->db->serverInformations.replaceOne({}, *info));
+        ASSERT_TRUE(server.host->links.db.serverInformations.replaceOne({}, *info));
     }
     std::vector<Net_Message> ask(int code, const std::string& data) {
         client->send(code, data);

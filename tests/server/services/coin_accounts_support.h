@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "server/services/mongo/mongo.h"
+#include "server/services/storage/mongo.h"
 #include "tests/support/test_accounts.h"
 
 namespace coin_test {

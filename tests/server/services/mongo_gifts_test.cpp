@@ -5,7 +5,7 @@
 
 #include "coin_accounts_support.h"
 #include "mongo_test_support.h"
-#include "server/services/mongo/hot_queries.h"
+#include "server/services/storage/hot_queries.h"
 
 namespace {
 

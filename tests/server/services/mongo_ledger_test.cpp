@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "mongo_test_support.h"
-#include "server/services/mongo/hot_queries.h"
+#include "server/services/storage/hot_queries.h"
 
 namespace {
 

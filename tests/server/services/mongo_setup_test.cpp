@@ -6,8 +6,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "mongo_test_support.h"
-#include "server/services/mongo/device_credential.h"
-#include "server/services/mongo/hot_queries.h"
+#include "server/services/storage/device_credential.h"
+#include "server/services/storage/hot_queries.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "engine/clock.h"
 #include "protocol/server_data.h"
-#include "server/services/mongo/mongo.h"
-#include "server/services/store/sqlite_store.h"
-#include "store_test_support.h"
+#include "server/services/storage/mongo.h"
+#include "server/store/sqlite_store.h"
+#include "tests/server/store/store_test_support.h"
 
 namespace store_test {
 

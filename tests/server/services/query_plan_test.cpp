@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "server/services/mongo/hot_queries.h"
-#include "server/services/store/sqlite_store.h"
-#include "store_test_support.h"
+#include "server/services/storage/hot_queries.h"
+#include "server/store/sqlite_store.h"
+#include "tests/server/store/store_test_support.h"
 
 namespace {
 

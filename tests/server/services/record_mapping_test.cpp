@@ -1,11 +1,11 @@
 // How records become documents and back: names, ids, defaults and range checks.
 #include <gtest/gtest.h>
 
-#include "server/services/mongo/device_credential.h"
+#include "server/services/storage/device_credential.h"
 
 #include <nlohmann/json.hpp>
 
-#include "server/services/models/records.h"
+#include "server/models/records.h"
 
 namespace {
 

@@ -1,0 +1,25 @@
+// What the server knows about one open connection beyond the transport.
+#pragma once
+
+#include "server/host/layer.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace server {
+
+struct ConnectionSession {
+    /// The account bound to the connection by a verified login; empty until then.
+    /// Changed only through `ServerHost::BindUser`, which keeps the user index true.
+    std::optional<std::string> userId;
+    /// The phone whose SMS code was last accepted on this connection (code 4 answered
+    /// "1"); only this phone may log in or sign up by code 7 here.
+    std::optional<std::string> verifiedPhone;
+    /// Unix times of the code requests (code 3) taken on this connection in the last
+    /// hour, oldest first; a connection gets at most five per hour.
+    std::deque<std::int64_t> smsRequestTimes;
+};
+
+}  // namespace server

@@ -1,0 +1,63 @@
+// The records of friend-room invitations ("1-partyRequest") and the two signals
+// about them that go to a player: his invitation count (83) and "leave the
+// friend-room screen" (93).
+#include "protocol/message_codes.h"
+#include "protocol/net_message.h"
+#include "server/host/server_host.h"
+#include "server/host/server_links.h"
+#include "server/services/storage/mongo.h"
+
+namespace {
+
+store::Filter InvitationOf(const std::string& roomID, const std::string& userID) {
+    return store::Filter().eq("roomID", roomID).eq("userIDInvited", userID);
+}
+
+}  // namespace
+
+void Mongo::RemoveAllPartyRoom(const std::string& roomID) {
+    partyRequest.deleteMany(store::Filter().eq("roomID", roomID));
+}
+
+void Mongo::ExitFromParty(const server::NetworkConnection& connection) {
+    links().host.SendPacketToClient(
+        protocol::Net_Message{protocol::code(protocol::NetMsg_Main::exitFromParty), 0,
+                              std::nullopt},
+        connection);
+}
+
+bool Mongo::AddPartyRequest(const std::string& roomID, const std::string& userID) {
+    if (HasPartyRequest(roomID, userID))
+        return false;
+    Model_PartyRequest invitation;
+    invitation.roomID = roomID;
+    invitation.userIDInvited = userID;
+    invitation.time = GetUnixTime();
+    partyRequest.insertOne(invitation);
+    return true;
+}
+
+bool Mongo::HasPartyRequest(const std::string& roomID, const std::string& userID) {
+    return partyRequest.findOne(InvitationOf(roomID, userID)).has_value();
+}
+
+void Mongo::RemovePartyRequest(const std::string& roomID, const std::string& userID) {
+    partyRequest.deleteMany(InvitationOf(roomID, userID));
+}
+
+std::vector<Model_PartyRequest> Mongo::NewestPartyRequestsOf(const std::string& userID,
+                                                             std::int64_t limit) {
+    return partyRequest.find(store::FindOptions(store::Filter().eq("userIDInvited", userID),
+                                                {{"time", store::SortOrder::Descending}}, 0,
+                                                limit));
+}
+
+void Mongo::SayThisUserYouInvited(const std::string& userID) {
+    const server::NetworkConnection connection = links().host.ConnectionOfUser(userID);
+    if (!connection.IsCreated())
+        return;
+    const std::int64_t count = partyRequest.count(store::Filter().eq("userIDInvited", userID));
+    links().host.SendPacketToClient(
+        protocol::MakeMessage(protocol::NetMsg_Main::youInvitedForGame, std::to_string(count)),
+        connection);
+}

@@ -1,0 +1,116 @@
+// Coin purchases of shop items and the owned-items lists they fill.
+#include <algorithm>
+#include <string>
+
+#include "server/services/storage/hot_queries.h"
+#include "server/services/storage/mongo.h"
+#include "server/services/storage/shop_item_type.h"
+
+namespace {
+
+// The owner's list of a kind of item, or nullptr for kinds that have none.
+std::vector<int>* OwnedListOf(Model_Values& owned, int kind) {
+    switch (static_cast<ShopItemType>(kind)) {
+        case ShopItemType::environment:
+            return &owned.boughtEnvironment;
+        case ShopItemType::backCart:
+            return &owned.boughtBackCart;
+        case ShopItemType::modelCart:
+            return &owned.boughtModelCart;
+        case ShopItemType::sticker:
+            return &owned.boughtSticker;
+        case ShopItemType::avatar:
+            return &owned.boughtBanner;
+        default:
+            return nullptr;
+    }
+}
+
+// The ledger reason of a coin purchase of a kind, or nothing when none is written.
+std::optional<TypeOfCoinBlance> PurchaseReasonOf(int kind) {
+    switch (static_cast<ShopItemType>(kind)) {
+        case ShopItemType::environment:
+            return TypeOfCoinBlance::decreaseUseCoinForBuyItemPaymentShopEn;
+        case ShopItemType::backCart:
+            return TypeOfCoinBlance::decreaseUseCoinForBuyItemPaymentShopBackCart;
+        case ShopItemType::modelCart:
+            return TypeOfCoinBlance::decreaseUseCoinForBuyItemPaymentShopModelCart;
+        case ShopItemType::sticker:
+            return TypeOfCoinBlance::decreaseUseCoinForBuyItemPaymentShopSticker;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The kind named by a decimal text, or 0 (no kind) for any other text.
+int KindOfText(const std::string& text) {
+    for (int kind = KindCode(ShopItemType::environment); kind <= KindCode(ShopItemType::avatar);
+         ++kind) {
+        if (text == std::to_string(kind))
+            return kind;
+    }
+    return 0;
+}
+
+// The kinds the shop sells for coins.
+bool IsSoldForCoins(int kind) {
+    return kind == KindCode(ShopItemType::environment) ||
+           kind == KindCode(ShopItemType::backCart) || kind == KindCode(ShopItemType::sticker);
+}
+
+bool Holds(const std::vector<int>& list, int item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+Mongo::PurchaseOutcome Mongo::BuyItemWithCoins(const std::string& userId, int itemId, int itemType,
+                                               int price) {
+    // A negative price would pay the buyer instead of charging him.
+    if (price < 0 || !IsSoldForCoins(itemType))
+        return PurchaseOutcome::NotDone;
+    PurchaseOutcome outcome = PurchaseOutcome::NotDone;
+    RunInTransaction([&] {
+        // Both records are read here, inside the transaction that also writes, so the
+        // check and the charge always see the same balance.
+        const std::optional<Model_Financials> money = FindFinancialsWithId(userId);
+        if (!money)
+            return;
+        if (money->coin < price) {
+            outcome = PurchaseOutcome::NotEnoughCoins;
+            return;
+        }
+        std::optional<Model_Values> owned = FindValueWithId(userId);
+        if (!owned)
+            return;
+        if (Holds(*OwnedListOf(*owned, itemType), itemId)) {
+            outcome = PurchaseOutcome::AlreadyOwned;
+            return;
+        }
+        AddBoughtItemToUser(userId, itemId, std::to_string(itemType), -price);
+        UpdateCoinOfUser(userId, -price);
+        outcome = PurchaseOutcome::Bought;
+    });
+    return outcome;
+}
+
+void Mongo::AddBoughtItemToUser(const std::string& userId, int boughtItem,
+                                const std::string& itemType, int coinPayment) {
+    const int kind = KindOfText(itemType);
+    RunInTransaction([&] {
+        const store::Filter query = hot_queries::ById(userId);
+        std::optional<Model_Values> owned = values.findOne(query);
+        if (!owned)
+            return;
+        std::vector<int>* list = OwnedListOf(*owned, kind);
+        if (list == nullptr)
+            return;
+        if (const std::optional<TypeOfCoinBlance> reason = PurchaseReasonOf(kind)) {
+            addCoinBlance(userId, 1, coinPayment, *reason);
+        } else if (Holds(*list, boughtItem)) {
+            return;  // an avatar is owned once
+        }
+        list->push_back(boughtItem);
+        values.replaceOne(query, *owned);
+    });
+}
