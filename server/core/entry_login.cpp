@@ -12,13 +12,11 @@ void ServerCode::completeLogin(const std::string& accountId, const NetworkConnec
     if (session == nullptr || accountId.empty())
         return;
     // A second login on one connection: the account it spoke for is no longer online
-    // here, so nothing meant for that account reaches the new one.
-    if (session->userId && *session->userId != accountId) {
-        if (auto previous = links.db.FindAccountWithId(*session->userId);
-            previous && previous->internalId == connection.InternalIdForRecord()) {
-            links.db.DisconnectUser(*previous);
-        }
-    }
+    // here, so nothing meant for that account reaches the new one. It is released by
+    // its own id: the new account already carries this connection's mark, and a
+    // lookup by the mark could find that one instead.
+    if (session->userId && *session->userId != accountId)
+        links.db.ReleaseAccountFromConnection(*session->userId, connection.InternalIdForRecord());
     // From here on the dispatcher lets this connection speak for this account only,
     // and the user index reaches the account here.
     BindUser(connection, accountId);

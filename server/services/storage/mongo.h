@@ -112,6 +112,9 @@ class Mongo : public engine::Component {
     /// Finds the first account whose `internalId` equals `account.internalId` (by
     /// connection, not by user id), sets it to -1 and replaces it.
     void DisconnectUser(const Model_UserAccount& account);
+    /// Sets the account with this user id offline (-1) when it is still marked online
+    /// on `internalId`; by its own id, so no other account on that connection is touched.
+    void ReleaseAccountFromConnection(const std::string& userId, int internalId);
     /// At shutdown: logs "DisconnectNCUsers", saves every account with `internalId`
     /// -1, then every profile-values record with `inGame` 0, one record at a time.
     void DisconnectNCUsers();

@@ -50,6 +50,14 @@ void Mongo::DisconnectUser(const Model_UserAccount& account) {
     userAccounts.replaceOne(byConnection, *found);
 }
 
+void Mongo::ReleaseAccountFromConnection(const std::string& userId, int internalId) {
+    std::optional<Model_UserAccount> account = FindAccountWithId(userId);
+    if (!account || account->internalId != internalId)
+        return;
+    account->internalId = -1;
+    userAccounts.replaceOne(hot_queries::ById(userId), *account);
+}
+
 void Mongo::DisconnectNCUsers() {
     engine::logLine("DisconnectNCUsers");
     // One transaction only to spare a commit per record; each record is still

@@ -270,6 +270,59 @@ TEST_F(LoginEntries, ASecondLoginOnOneConnectionLeavesNothingOfTheFirstAccount) 
     EXPECT_EQ(db().FindAccountWithId(b)->internalId, shared.connection().InternalIdForRecord());
 }
 
+// Whichever of the two accounts is older, the one bound last is the one online on
+// the connection: it gets the seat list of matchmaking and its disconnect steps.
+TEST_F(LoginEntries, ASecondLoginMarksTheBoundAccountOnlineWhicheverIsOlder) {
+    Client first = connect();
+    const std::string older = loginByPhone(first, kPhone, kDevice);
+    Client other = connect();
+    const std::string newer = loginByPhone(other, "09127654321", "device-b-0123456789abcdef");
+    ASSERT_FALSE(older.empty());
+    ASSERT_FALSE(newer.empty());
+    first.link->disconnect();
+    other.link->disconnect();
+    server.frames(2);
+    server.host->canPlay = 1;
+    const std::string olderLogin = std::string(kDevice) + "," + kPhone;
+    const std::string newerLogin = "device-b-0123456789abcdef,09127654321";
+    struct Case {
+        const char* name;
+        std::string firstLogin;
+        std::string secondLogin;
+        std::string bound;
+        std::string released;
+    } cases[] = {
+        {"the newer account second", olderLogin, newerLogin, newer, older},
+        {"the older account second", newerLogin, olderLogin, older, newer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client shared = connect();
+        request(shared, NetMsg_Main::clientWantEvaluationLoginData, c.firstLogin);
+        request(shared, NetMsg_Main::clientWantEvaluationLoginData, c.secondLogin);
+        server.runFor(1.6);
+        const int mark = shared.connection().InternalIdForRecord();
+        EXPECT_EQ(server.host->SessionOf(shared.connection())->userId, c.bound);
+        EXPECT_EQ(db().FindAccountWithId(c.bound)->internalId, mark);
+        EXPECT_EQ(db().FindAccountWithId(c.released)->internalId, -1);
+
+        request(shared, NetMsg_Main::clientStartMatchMaking, c.bound + ",0");
+        EXPECT_EQ(shared.withCode(code(NetMsg_Main::sendtRoomID)).size(), 1u);
+        EXPECT_EQ(shared.withCode(code(NetMsg_Main::UsersListWhenRoomInFilling)).size(), 1u);
+
+        shared.link->disconnect();
+        server.frames(2);
+        EXPECT_EQ(db().FindAccountWithId(c.bound)->internalId, -1) << "its disconnect steps ran";
+        for (const auto& room : registry().rooms) {
+            for (const auto& seat : room->inRoomUserDatas) {
+                if (seat.id == c.bound) {
+                    EXPECT_FALSE(seat.isConnect);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LoginEntries, TheLoginByNameIsRefusedUnlessTheSettingTurnsItOn) {
     Client client = connect();
     request(client, NetMsg_Main::clientWantLoginOrRegisterWithName,
