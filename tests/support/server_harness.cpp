@@ -42,7 +42,7 @@ void TestClient::sendRaw(const std::vector<std::uint8_t>& payload) {
     transport_.send(platform::Channel::Reliable, payload);
 }
 
-std::vector<protocol::Net_Message> TestClient::receive() {
+std::vector<protocol::Net_Message> TestClient::receive(std::vector<platform::Channel>* channels) {
     transport_.update();
     std::vector<protocol::Net_Message> out;
     for (auto event = transport_.pop(); event.type != platform::NetworkEvent::Type::Empty;
@@ -51,6 +51,8 @@ std::vector<protocol::Net_Message> TestClient::receive() {
             continue;
         if (auto message = protocol::DecodeServerPayload(event.payload)) {
             out.push_back(std::move(*message));
+            if (channels != nullptr)
+                channels->push_back(event.channel);
         } else {
             ++undecodable;
         }

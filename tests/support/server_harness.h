@@ -30,8 +30,9 @@ class TestClient {
     void send(int code, const std::string& data);
     /// Sends raw bytes as one payload.
     void sendRaw(const std::vector<std::uint8_t>& payload);
-    /// Every server message that has arrived since the last call, deciphered.
-    std::vector<protocol::Net_Message> receive();
+    /// Every server message that has arrived since the last call, deciphered; with
+    /// `channels`, the channel each one came on, in the same order.
+    std::vector<protocol::Net_Message> receive(std::vector<platform::Channel>* channels = nullptr);
     void disconnect() { transport_.disconnect(); }
     platform::ConnectionId serverSideId() const { return transport_.serverSideId(); }
     /// Payloads that arrived but could not be deciphered or parsed.

@@ -10,18 +10,24 @@ namespace {
 
 using client_testing::ClientFixture;
 
-TEST(ConnectionAgainstServer, ConnectsAndReceivesTheConnectionTestEcho) {
+/// A client whose transport reaches the in-process server, both run frame by frame.
+struct ClientAndServer : ::testing::Test {
     testing_support::ServerHarness server;
-    ClientFixture client(0.05, client::MyAppStore::cafebazaar, [&](client::ConnectionSettings& s) {
-        s.makeTransport = [&] {
-            return std::make_unique<platform::MemoryClientTransport>(server.network);
-        };
-    });
+    ClientFixture client{
+        0.05, client::MyAppStore::cafebazaar, [this](client::ConnectionSettings& s) {
+            s.makeTransport = [this] {
+                return std::make_unique<platform::MemoryClientTransport>(server.network);
+            };
+        }};
     client_testing::FakeLoginScene login;
-    auto step = [&] {
+
+    void step() {
         client.frames(1);
         server.frames(1);
-    };
+    }
+};
+
+TEST_F(ClientAndServer, ConnectsAndReceivesTheConnectionTestEcho) {
     for (int i = 0; i < 100 && !client.connection->connectedToServer; ++i)
         step();
     ASSERT_TRUE(client.connection->connectedToServer);
@@ -33,6 +39,16 @@ TEST(ConnectionAgainstServer, ConnectsAndReceivesTheConnectionTestEcho) {
     for (int i = 0; i < 100 && login.calls.empty(); ++i)
         step();
     EXPECT_THAT(login.calls, ::testing::ElementsAre("TestConnection:17"));
+}
+
+TEST_F(ClientAndServer, TheClientClockIsSetFromTheServersAnswer) {
+    server.unixClock.set(1'800'000'000);
+    for (int i = 0; i < 200 && client.connection->serverUnixTime == "0"; ++i)
+        step();
+    ASSERT_NE(client.connection->serverUnixTime, "0") << "the clock never started";
+    const auto started = std::stoll(client.connection->serverUnixTime);
+    EXPECT_GE(started, 1'800'000'000);
+    EXPECT_LE(started, 1'800'000'001) << "at most one tick of its own since the answer";
 }
 
 }  // namespace

@@ -30,6 +30,20 @@ struct ServerFixture : ::testing::Test {
     }
 };
 
+TEST_F(ServerFixture, TheClockRequestIsAnsweredWithUnixSecondsOnTheUnreliableChannel) {
+    for (const std::int64_t now : {std::int64_t{1'800'000'000}, std::int64_t{1'800'000'061}}) {
+        server.unixClock.set(now);
+        client->send(protocol::code(NetMsg_Main::NeedTime), "");
+        server.frames(1);
+        std::vector<platform::Channel> channels;
+        const auto replies = client->receive(&channels);
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].oprator, 20);
+        EXPECT_EQ(replies[0].data, std::to_string(now));
+        EXPECT_EQ(channels[0], platform::Channel::Unreliable);
+    }
+}
+
 TEST_F(ServerFixture, TestConnectionEchoesItsDataUnchanged) {
     const std::string cases[] = {"17", "", "سلام، 12 coins", "a|b$c;d"};
     for (const auto& data : cases) {
