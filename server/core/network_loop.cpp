@@ -13,8 +13,10 @@ namespace server {
 void ServerCode::runNetworkLoop() {
     if (!transport_)
         return;
+    transport_->setConnectionsPerAddress(serverSettings.connectionsPerAddress);
     transport_->update();
     acceptConnections();
+    CloseConnectionsWaitingTooLong(frameClock().now());
     walkConnectionEvents();
 }
 
@@ -23,6 +25,7 @@ void ServerCode::acceptConnections() {
          id = transport_->accept()) {
         OpenConnection(id);
         engine::logLine("User Connected " + std::to_string(id));
+        GuardNewConnection(id, frameClock().now());
     }
 }
 

@@ -13,7 +13,8 @@
 //    serving without listening) and sizes the connection list by `ccu`.
 //  - first frame: collects the dispatch rows of every area, prints "server Start",
 //    then loads the live switches.
-//  - every frame: the network loop (network_loop.cpp).
+//  - every frame: the network loop (network_loop.cpp), which also closes the
+//    connections that have not logged in (server/host/connection_guard.cpp).
 //  - onDestroy(): the shutdown steps (every account offline, every bot freed,
 //    transport closed).
 #pragma once

@@ -20,6 +20,8 @@ struct ConnectionSession {
     /// Unix times of the code requests (code 3) taken on this connection in the last
     /// hour, oldest first; a connection gets at most five per hour.
     std::deque<std::int64_t> smsRequestTimes;
+    /// Frame time at which the connection was accepted.
+    double acceptedAt = 0;
 };
 
 }  // namespace server

@@ -68,6 +68,7 @@ void ServerHost::CloseAllConnections() {
     m_connectionDetailes.clear();
     sessions_.clear();
     userIndex_.clear();
+    awaitingLogin_.clear();
 }
 
 }  // namespace server

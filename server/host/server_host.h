@@ -15,6 +15,7 @@
 #include "server/host/layer.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,17 @@ class ServerHost {
     /// Forgets every connection (the shutdown).
     void CloseAllConnections();
 
+    // --- The guard of the table (connection_guard.cpp). A connection that has not
+    // logged in within `serverSettings.loginWaitSeconds` is closed; while the table
+    // is nearly full, each new connection closes the oldest other one that has not
+    // logged in. A logged-in connection is never closed by either rule. A closed
+    // connection's Disconnect event follows through the transport like any other.
+
+    /// Notes a connection just opened at frame time `now`.
+    void GuardNewConnection(platform::ConnectionId id, double now);
+    /// Closes the connections that have waited for a login too long by `now`.
+    void CloseConnectionsWaitingTooLong(double now);
+
     bool listening() const { return transport_ != nullptr && transport_->listening(); }
     std::uint16_t listeningPort() const { return transport_ ? transport_->port() : 0; }
     platform::ServerTransport* transport() { return transport_.get(); }
@@ -89,7 +101,7 @@ class ServerHost {
     std::vector<platform::ConnectionId> m_connections;
     std::vector<NetworkConnection> m_connectionDetailes;
     protocol::ServerData serverData;
-    /// The settings only the server reads (SMS service, the code-6 switch).
+    /// The settings only the server reads (SMS service, the code-6 switch, the guard).
     ServerSettings serverSettings;
 
     int canPlay = 0;      // 1 = matchmaking open
@@ -104,9 +116,16 @@ class ServerHost {
     void sendOn(platform::Channel channel, const Net_Message& message,
                 const NetworkConnection& connection);
     void unbindUser(platform::ConnectionId id, const ConnectionSession& session);
+    bool tableNearlyFull() const;
+    void evictOldestWithoutLogin(platform::ConnectionId newcomer);
+    /// True while `id` is open and has not logged in.
+    bool waitsForLogin(platform::ConnectionId id) const;
 
     std::unordered_map<platform::ConnectionId, ConnectionSession> sessions_;
     std::unordered_map<std::string, platform::ConnectionId> userIndex_;
+    /// Connections without a login, oldest first; entries that logged in or went
+    /// away meanwhile are dropped when they reach the front.
+    std::deque<platform::ConnectionId> awaitingLogin_;
 };
 
 }  // namespace server

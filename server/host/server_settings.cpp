@@ -14,7 +14,9 @@ std::optional<ServerSettings> ParseServerSettings(const std::string& jsonText, s
                     Read(*root, "smsKey", settings.sms.key, error) &&
                     Read(*root, "smsTemplateId", settings.sms.templateId, error) &&
                     Read(*root, "smsSender", settings.sms.sender, error) &&
-                    Read(*root, "loginWithNameEnabled", settings.loginWithNameEnabled, error);
+                    Read(*root, "loginWithNameEnabled", settings.loginWithNameEnabled, error) &&
+                    Read(*root, "connectionsPerAddress", settings.connectionsPerAddress, error) &&
+                    Read(*root, "loginWaitSeconds", settings.loginWaitSeconds, error);
     if (!ok)
         return std::nullopt;
     protocol::settings::OverrideFromEnvironment("CARDGAME_SMS_KEY", settings.sms.key);

@@ -35,6 +35,14 @@ struct ServerSettings {
     /// Code 6 (login or sign-up by user name, with no secret at all) is served only
     /// when this is on (key "loginWithNameEnabled"); the player client never sends it.
     bool loginWithNameEnabled = false;
+    /// Connections one source address may hold at once (key "connectionsPerAddress";
+    /// 0: no cap). Many players may share one address behind a carrier's gateway,
+    /// so the cap only keeps a single host from taking the whole table.
+    unsigned connectionsPerAddress = 64;
+    /// Seconds a connection may stay open without a login before the server closes
+    /// it (key "loginWaitSeconds"). Longer than an SMS code lives, so a player who
+    /// waits for the code is never cut off.
+    unsigned loginWaitSeconds = 15 * 60;
 };
 
 /// Reads the server's settings from a JSON object text. Absent keys keep their

@@ -21,7 +21,9 @@ protocol::ServerData TestServerData() {
     return d;
 }
 
-TestClient::TestClient(platform::MemoryNetwork& network) : transport_(network) {
+TestClient::TestClient(platform::MemoryNetwork& network, const std::string& sourceAddress)
+    : transport_(network) {
+    transport_.setSourceAddress(sourceAddress);
     transport_.connect("127.0.0.1", 7777);
 }
 
@@ -47,6 +49,8 @@ std::vector<protocol::Net_Message> TestClient::receive(std::vector<platform::Cha
     std::vector<protocol::Net_Message> out;
     for (auto event = transport_.pop(); event.type != platform::NetworkEvent::Type::Empty;
          event = transport_.pop()) {
+        if (event.type == platform::NetworkEvent::Type::Disconnect)
+            closedByServer = true;
         if (event.type != platform::NetworkEvent::Type::Data)
             continue;
         if (auto message = protocol::DecodeServerPayload(event.payload)) {
@@ -100,8 +104,8 @@ void ServerHarness::runFor(double seconds) {
         engine->frame();
 }
 
-std::unique_ptr<TestClient> ServerHarness::connect() {
-    return std::make_unique<TestClient>(network);
+std::unique_ptr<TestClient> ServerHarness::connect(const std::string& sourceAddress) {
+    return std::make_unique<TestClient>(network, sourceAddress);
 }
 
 }  // namespace testing_support

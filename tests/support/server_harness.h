@@ -24,7 +24,9 @@ protocol::ServerData TestServerData();
 /// One client end of the in-memory network.
 class TestClient {
   public:
-    explicit TestClient(platform::MemoryNetwork& network);
+    /// Connects at once, from `sourceAddress` as the server sees it.
+    explicit TestClient(platform::MemoryNetwork& network,
+                        const std::string& sourceAddress = "127.0.0.1");
     /// Sends an envelope framed at 509 bytes (as the player client does).
     void send(const protocol::Net_Message& message);
     void send(int code, const std::string& data);
@@ -37,6 +39,8 @@ class TestClient {
     platform::ConnectionId serverSideId() const { return transport_.serverSideId(); }
     /// Payloads that arrived but could not be deciphered or parsed.
     int undecodable = 0;
+    /// Set once `receive` has seen the server close the connection.
+    bool closedByServer = false;
 
   private:
     platform::MemoryClientTransport transport_;
@@ -53,7 +57,7 @@ class ServerHarness {
     void frames(int n = 1);
     /// Runs frames until `seconds` of frame time have passed.
     void runFor(double seconds);
-    std::unique_ptr<TestClient> connect();
+    std::unique_ptr<TestClient> connect(const std::string& sourceAddress = "127.0.0.1");
     /// Stops the server and starts a new one on the same data folder and network, as
     /// a restart of the process would: what the server kept in memory is gone, what
     /// it stored is not. `host` points at the new server; clients must connect again.

@@ -52,9 +52,9 @@ class LoginFixture : public ::testing::Test {
     Mongo& db() { return server.host->links.db; }
     server::ServerRoomManager& registry() { return server.host->links.serverRoomManager; }
 
-    Client connect() {
+    Client connect(const std::string& sourceAddress = "127.0.0.1") {
         Client client;
-        client.link = server.connect();
+        client.link = server.connect(sourceAddress);
         server.frames(1);
         return client;
     }

@@ -13,16 +13,21 @@ TEST(ServerOnlySettings, AreReadFromTheSharedFileWithSafeDefaults) {
     ASSERT_TRUE(none) << error;
     EXPECT_FALSE(none->sms.complete());
     EXPECT_FALSE(none->loginWithNameEnabled);
+    EXPECT_EQ(none->connectionsPerAddress, 64u);
+    EXPECT_EQ(none->loginWaitSeconds, 900u) << "longer than the 600 s of an SMS code";
 
     const auto set = server::ParseServerSettings(
         R"({"smsAddress": "http://127.0.0.1:7780/x", "smsKey": "k=", "smsTemplateId": "t",
-            "smsSender": "+98100", "loginWithNameEnabled": true})",
+            "smsSender": "+98100", "loginWithNameEnabled": true, "connectionsPerAddress": 8,
+            "loginWaitSeconds": 1200})",
         error);
     ASSERT_TRUE(set) << error;
     EXPECT_TRUE(set->sms.complete());
     EXPECT_EQ(set->sms.address, "http://127.0.0.1:7780/x");
     EXPECT_EQ(set->sms.key, "k=");
     EXPECT_TRUE(set->loginWithNameEnabled);
+    EXPECT_EQ(set->connectionsPerAddress, 8u);
+    EXPECT_EQ(set->loginWaitSeconds, 1200u);
 }
 
 TEST(ServerOnlySettings, BadValuesNameTheKeyButNeverTheValue) {
@@ -30,6 +35,7 @@ TEST(ServerOnlySettings, BadValuesNameTheKeyButNeverTheValue) {
         {R"({"smsKey": 123456789})", "smsKey"},
         {R"({"loginWithNameEnabled": "yes"})", "loginWithNameEnabled"},
         {R"({"smsAddress": ["123456789"]})", "smsAddress"},
+        {R"({"connectionsPerAddress": -123456789})", "connectionsPerAddress"},
     };
     for (const auto& c : cases) {
         std::string error;
