@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,8 +54,11 @@ class EnetFlood : public ::testing::Test {
             for (ENetHost* host : hosts) {
                 ENetEvent event;
                 while (enet_host_service(host, &event, 1) > 0) {
-                    if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                        received[host].assign(event.packet->data,
+                                              event.packet->data + event.packet->dataLength);
                         enet_packet_destroy(event.packet);
+                    }
                 }
             }
             if (client != nullptr)
@@ -68,6 +72,8 @@ class EnetFlood : public ::testing::Test {
     EnetServerTransport server;
     ENetAddress serverAddress{};
     std::vector<ConnectionId> accepted;
+    /// The last payload each raw host received.
+    std::map<ENetHost*, std::vector<std::uint8_t>> received;
 };
 
 TEST_F(EnetFlood, OneAddressHoldsItsShareWhileOthersAreServedAtOnce) {
@@ -96,7 +102,10 @@ TEST_F(EnetFlood, OneAddressHoldsItsShareWhileOthersAreServedAtOnce) {
         {flood.get(), player.get()}));
     const ConnectionId playerId = accepted.back();
     const std::vector<std::uint8_t> hello{2, 0, 'h', 'i'};
-    EXPECT_TRUE(server.send(playerId, Channel::Reliable, hello));
+    ASSERT_TRUE(server.send(playerId, Channel::Reliable, hello));
+    EXPECT_TRUE(
+        serviceUntil([&] { return received[player.get()] == hello; }, {flood.get(), player.get()}))
+        << "and is served";
 
     // The flood's unanswered attempts stop; a fresh client from the flooding address
     // waits while the address holds its share and gets in once one of them is closed.
