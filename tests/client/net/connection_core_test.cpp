@@ -80,11 +80,13 @@ class ConnectionCoreTest : public ::testing::Test {
                                 protocol::WriteFixedString(text, protocol::kCapacity4096Limit)));
     }
 
+    // The network outlives the engine: the engine's last frame destroys the client
+    // transport, which still tells the network it is leaving.
+    platform::MemoryNetwork network;
+    platform::MemoryServerTransport server{network};
     engine::FakeFrameClock clock{0.05};
     engine::FakeUnixClock unixClock;
     engine::Engine engine{clock, unixClock, 3};
-    platform::MemoryNetwork network;
-    platform::MemoryServerTransport server{network};
     platform::ConnectionId link = platform::kNoConnection;
     ConsoleLike* core = nullptr;
     int driversMade = 0;
