@@ -141,6 +141,16 @@ TEST_F(Friends, ARequestFindsItsTargetByIdOrPhoneOrNotAtAll) {
     EXPECT_EQ(db().userelationship.count(), 1);
 }
 
+TEST_F(Friends, APlayerAskingHimselfWaitsOnHimself) {
+    Player me = online(kSmall);
+    request(me, NetMsg_Main::addRelationRequest, me.id + "," + me.id + ",0");
+    EXPECT_EQ(texts(me), (std::vector<std::string>{kRequestStored}));
+    EXPECT_EQ(relationType(kSmall, kSmall), RelationState::firstAsked);
+    request(me, NetMsg_Main::relationRequestList, me.id + ",1,0");
+    EXPECT_EQ(idsOf(rows(me, NetMsg_Main::relationRequestList, 1)),
+              (std::vector<std::string>{kSmall}));
+}
+
 TEST_F(Friends, OnlyThePlayerARequestWaitsOnAcceptsIt) {
     struct Case {
         const char* name;
