@@ -5,10 +5,11 @@
 
 #include "protocol/fields.h"
 #include "protocol/message_codes.h"
-#include "server/core/rooms/online_user.h"
+#include "protocol/net_message.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
 #include "server/host/request_fields.h"
+#include "server/host/server_host.h"
 #include "server/services/storage/mongo.h"
 
 namespace server {
@@ -25,13 +26,13 @@ void RelayConnectionLog(ServerHost& host, const RoomData& room, const InRoomUser
                         int index, ChatKind kind) {
     const std::string text =
         sender.id + ',' + std::to_string(index) + ',' + std::to_string(static_cast<int>(kind));
+    std::vector<std::string> listeners;
     for (const InRoomUserData& seat : room.inRoomUserDatas) {
         // A computer-controlled seat never holds a connection.
-        if (seat.isDead != SeatStatus::inPlay || seat.isCpu == 1)
-            continue;
-        SendToUserIfOnline(host, seat.id, protocol::code(protocol::NetMsg_Main::ConnectionLog),
-                           text);
+        if (seat.isDead == SeatStatus::inPlay && seat.isCpu != 1)
+            listeners.push_back(seat.id);
     }
+    host.SendToUsers(listeners, protocol::MakeMessage(protocol::NetMsg_Main::ConnectionLog, text));
 }
 
 void ServerRoomManager::HandleConnectionLog(const std::string& data) {
