@@ -120,8 +120,10 @@ void Connection::readAccountPart(const Net_Message& message) {
             if (fields.size() < 4)
                 return;
             const auto activeVip = ParseInt32(fields[1]);
+            // The end date only means something while VIP is on: an account that never
+            // had VIP comes with an empty one, and its balance must still arrive.
             const auto expiry = ParseInt64(fields[2]);
-            if (!isInteger(fields[0]) || !activeVip || !expiry)
+            if (!isInteger(fields[0]) || !activeVip || (*activeVip == 1 && !expiry))
                 return;
             Loading(false);
             if (auto* login = loginSceneFoundAtStart())

@@ -32,6 +32,8 @@ std::vector<DispatchRow> Connection::loginRows() {
                      scene->ReadyForInsertCode();
              } else {
                  SetNewMessage("متاسفانه پیامک ارسال نشد، دقایقی دیگر تلاش کنید");
+                 if (auto* scene = loginScene())
+                     scene->SmsNotSent();
              }
          }},
         {code(NetMsg_Main::VerifySmsCode), login,

@@ -22,6 +22,9 @@ class LoginSceneManager {
     virtual void ForcedUpdate(const std::string& updateLink) = 0;
     /// The SMS was sent: open the code form.
     virtual void ReadyForInsertCode() = 0;
+    /// The server could not send the SMS (reply 3 other than "1"): the phone form stays
+    /// and may ask again.
+    virtual void SmsNotSent() = 0;
     /// The answer to a code check ("1" = right).
     virtual void VerifyCodeFunctionFromServer(const std::string& data) = 0;
     /// The server refused the stored login (keys already cleared): back to the rules.

@@ -14,7 +14,7 @@ std::string twoDigits(int value) {
 }  // namespace
 
 std::string SmsCountdownText(int secondsLeft) {
-    return twoDigits(secondsLeft % 60) + ":" + twoDigits(secondsLeft / 60);
+    return twoDigits(secondsLeft / 60) + ":" + twoDigits(secondsLeft % 60);
 }
 
 std::string StoreLabel(client::MyAppStore store) {

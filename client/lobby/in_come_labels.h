@@ -7,9 +7,10 @@
 
 namespace lobby {
 
-/// The countdown as the login scene shows it: the seconds (t mod 60) as two digits,
-/// ":", then the whole minutes as two digits; 75 seconds left reads "15:01".
-/// Meant for t of 0 or more.
+/// The countdown as a player reads a clock: the whole minutes as two digits, ":",
+/// then the seconds (t mod 60) as two digits; 75 seconds left reads "01:15". The
+/// renderer draws the digits as they stand (left to right), so the minutes come
+/// first in the text too. Meant for t of 0 or more.
 std::string SmsCountdownText(int secondsLeft);
 
 /// "CafeBazaar" for store 0, "Myket" for store 1, "" for any other store.

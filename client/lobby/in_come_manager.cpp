@@ -1,8 +1,8 @@
 #include "client/lobby/in_come_manager.h"
 
-#include "client/net/scene_registry.h"
 #include "client/lobby/button_effects.h"
 #include "client/lobby/in_come_labels.h"
+#include "client/net/scene_registry.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -177,6 +177,7 @@ engine::Routine InComeManager::ReadyAfterRule() {
 }
 
 void InComeManager::ReadyForInsertNumber() {
+    smsRequestPending_ = false;
     w_.titlepanel->setText(kPhoneTitle);
     CanPressSendCode = true;
     show(w_.SendSMSBtn, true);
@@ -196,6 +197,9 @@ void InComeManager::ReadyForInsertNumber() {
 void InComeManager::SendSmsFunction() {
     const std::string& phone = w_.phoneNumber->text();
     if (!phone.empty() && ui::utf8Length(phone) == kPhoneLength) {
+        if (smsRequestPending_)
+            return;
+        smsRequestPending_ = true;
         settings_.sound.Play("select");
         Boom(*w_.SendSMSBtn);
         startRoutine(SendSmsCode());
@@ -227,7 +231,12 @@ engine::Routine InComeManager::SendSmsCode() {
 
 // --- The code form.
 
+void InComeManager::SmsNotSent() {
+    smsRequestPending_ = false;
+}
+
 void InComeManager::ReadyForInsertCode() {
+    smsRequestPending_ = false;
     w_.titlepanel->setText(kCodeTitle);
     CanPressVerify = true;
     show(w_.SendSMSBtn, false);

@@ -80,7 +80,8 @@ class InComeManager final : public engine::Component, public client::LoginSceneM
     /// Rules accepted: the rules panel slides away and the phone form slides in.
     void AcceptRule();
     /// Send code: an 11-character phone text (as typed: no digit check) asks the
-    /// server for an SMS half a second later and starts the countdown; any other
+    /// server for an SMS half a second later and starts the countdown, unless a request
+    /// is still unanswered (then the press sends nothing: one request per press); any other
     /// text is refused with the error strip, and for 5 s after a refusal further
     /// wrong numbers do nothing.
     void SendSmsFunction();
@@ -99,6 +100,7 @@ class InComeManager final : public engine::Component, public client::LoginSceneM
 
     void ForcedUpdate(const std::string& updateLink) override;
     void ReadyForInsertCode() override;
+    void SmsNotSent() override;
     void VerifyCodeFunctionFromServer(const std::string& data) override;
     void LoginFailedEvaluationAgain() override;
     void HandleTestConnection(const std::string& data) override;
@@ -144,6 +146,9 @@ class InComeManager final : public engine::Component, public client::LoginSceneM
     InComeSettings settings_;
     InComeWidgets w_;
     bool registered_ = false;
+    /// A code request has been pressed for and not answered yet; the answer, or the
+    /// phone form coming back when the countdown ends, clears it.
+    bool smsRequestPending_ = false;
 };
 
 }  // namespace lobby

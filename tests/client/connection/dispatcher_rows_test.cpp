@@ -83,6 +83,7 @@ const RowCase kRows[] = {
     {"sms not sent", 3, 0, "-1",
      [](Scenes& s) {
          EXPECT_TRUE(s.login.calls.empty());
+         EXPECT_EQ(s.login.smsNotSent, 1);
          EXPECT_EQ(s.f.connection->ui.toast.text,
                    "متاسفانه پیامک ارسال نشد، دقایقی دیگر تلاش کنید");
      }},
@@ -117,6 +118,20 @@ const RowCase kRows[] = {
          ASSERT_EQ(s.login.loads.size(), 1u);
          EXPECT_GE(s.login.loads[0], 0.85f);
          EXPECT_LE(s.login.loads[0], 0.95f);
+     }},
+    {"account part 2 without VIP and with an empty end date", 8, 2, "1200,0,,1700000000,",
+     [](Scenes& s) {
+         EXPECT_EQ(s.f.connection->coin, "1200");
+         EXPECT_EQ(s.f.connection->vip, 0);
+         EXPECT_EQ(s.f.connection->vipDate, "");
+         EXPECT_EQ(s.f.connection->wheelDate, "1700000000");
+         EXPECT_EQ(s.login.loads.size(), 1u);
+     }},
+    {"account part 2 without VIP and with a date that is no number", 8, 2, "1200,0,never,5,",
+     [](Scenes& s) {
+         EXPECT_EQ(s.f.connection->coin, "1200");
+         EXPECT_EQ(s.f.connection->vip, 0);
+         EXPECT_THAT(requests(s.f), ::testing::IsEmpty());  // no expiry to report
      }},
     {"account part 3", 8, 3, "2,4,0|1,3,,,2,1|3,1,",
      [](Scenes& s) {

@@ -1,4 +1,4 @@
-// The login scene's computed texts: the SMS countdown reads seconds first.
+// The login scene's computed texts: the SMS countdown reads minutes first, as a clock.
 #include <gtest/gtest.h>
 
 #include "client/lobby/in_come_labels.h"
@@ -7,12 +7,13 @@ namespace {
 
 using client::MyAppStore;
 
-TEST(SmsCountdownText, ShowsSecondsThenMinutesAsTwoDigitsEach) {
+TEST(SmsCountdownText, ShowsMinutesThenSecondsAsTwoDigitsEach) {
     const struct {
         int secondsLeft;
         const char* expected;
     } cases[] = {
-        {0, "00:00"}, {9, "09:00"}, {59, "59:00"}, {60, "00:01"}, {75, "15:01"}, {119, "59:01"},
+        {0, "00:00"},  {9, "00:09"},   {59, "00:59"},  {60, "01:00"},
+        {75, "01:15"}, {119, "01:59"}, {120, "02:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lobby::SmsCountdownText(c.secondsLeft), c.expected) << c.secondsLeft;

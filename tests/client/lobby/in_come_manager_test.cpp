@@ -190,6 +190,26 @@ TEST(LoginScene, OnlyAnElevenCharacterPhoneTextIsSentAsTyped) {
     }
 }
 
+TEST(LoginScene, APressWhileTheCodeRequestIsUnansweredSendsNothing) {
+    auto c = atPhoneForm();
+    c->typeInto("phoneNumber", "09123456789");
+    ASSERT_TRUE(c->click("SendSMSBtn"));
+    c->frames(2);
+    ASSERT_TRUE(c->click("SendSMSBtn"));  // before the request has left
+    c->runFor(0.6);
+    c->login().SendSmsFunction();  // after it left, before any answer
+    c->runFor(0.6);
+    EXPECT_THAT(c->server->dataOf(kSendSms), ElementsAre("09123456789"));
+
+    // "Not sent": the phone form stays, and the next press asks again.
+    c->server->send(kSendSms, "-1");
+    c->frames(2);
+    EXPECT_FALSE(c->shown("code"));
+    c->login().SendSmsFunction();
+    c->runFor(0.6);
+    EXPECT_THAT(c->server->dataOf(kSendSms), ElementsAre("09123456789", "09123456789"));
+}
+
 TEST(LoginScene, AfterARefusedNumberFurtherWrongNumbersDoNothingForFiveSeconds) {
     auto c = atPhoneForm();
     c->typeInto("phoneNumber", "123");
@@ -220,7 +240,7 @@ TEST(LoginScene, AnSmsThatWasNotSentLeavesThePhoneFormWithAToast) {
     EXPECT_FALSE(c->shown("code"));
 }
 
-TEST(LoginScene, ASentSmsOpensTheCodeFormAndItsCountdownReadsSecondsFirst) {
+TEST(LoginScene, ASentSmsOpensTheCodeFormAndItsCountdownReadsMinutesFirst) {
     SceneOptions options;
     options.smsCountdownSeconds = 75;
     auto c = atCodeForm("09123456789", "", options);
@@ -233,7 +253,7 @@ TEST(LoginScene, ASentSmsOpensTheCodeFormAndItsCountdownReadsSecondsFirst) {
     EXPECT_FALSE(c->shown("SendSMSBtn"));
     // The countdown started at 75 when the request left; the next tick shows it as it stood.
     const std::string shown = c->textOf("timer");
-    EXPECT_EQ(shown, "15:01");
+    EXPECT_EQ(shown, "01:15");
 }
 
 TEST(LoginScene, WhenTheCountdownEndsThePhoneFormComesBackEmpty) {

@@ -73,6 +73,7 @@ class FakeLoginScene final : public client::LoginSceneManager {
     FakeLoginScene() : registration_(this) {}
     void ForcedUpdate(const std::string& link) override { calls.push_back("ForcedUpdate:" + link); }
     void ReadyForInsertCode() override { calls.push_back("ReadyForInsertCode"); }
+    void SmsNotSent() override { ++smsNotSent; }
     void VerifyCodeFunctionFromServer(const std::string& data) override {
         calls.push_back("Verify:" + data);
     }
@@ -86,6 +87,7 @@ class FakeLoginScene final : public client::LoginSceneManager {
 
     std::vector<std::string> calls;
     std::vector<float> loads;
+    int smsNotSent = 0;
 
   private:
     client::ScopedSceneRegistration<client::LoginSceneManager> registration_;
