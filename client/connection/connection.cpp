@@ -25,7 +25,8 @@ const char* StoreName(MyAppStore store) {
 }
 
 Connection::Connection(ConnectionSettings settings)
-    : ConnectionCore({settings.serverData, settings.makeTransport, settings.resolve}),
+    : ConnectionCore(
+          {settings.serverData, settings.makeTransport, settings.resolve, settings.runLookup}),
       MyAppStoreSelected(settings.store),
       settings_(std::move(settings)) {
     if (!settings_.openUrl)

@@ -76,6 +76,8 @@ struct ConnectionSettings {
     platform::KeyValueStore* keyValueStore = nullptr;
     /// The name lookup of `connectToVPS`; the system resolver when empty.
     NameResolver resolve;
+    /// Where name lookups run; a detached thread each when empty.
+    TaskRunner runLookup;
     /// Opens a checked web address; the system browser when empty.
     platform::OpenUrlHook openUrl;
     /// Schedules a local notification; none is scheduled when empty.

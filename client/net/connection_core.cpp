@@ -12,7 +12,10 @@
 namespace client {
 
 ConnectionCore::ConnectionCore(ConnectionCoreSettings settings)
-    : serverData(settings.serverData), settings_(std::move(settings)) {}
+    : serverData(settings.serverData), settings_(std::move(settings)) {
+    if (!settings_.runLookup)
+        settings_.runLookup = RunOnDetachedThread;
+}
 
 ConnectionCore::~ConnectionCore() = default;
 
@@ -26,34 +29,79 @@ void ConnectionCore::onDestroy() {
 }
 
 void ConnectionCore::InitializeClient() {
-    Waiting(true);
+    // The waiting state shows when trying begins; the retries that follow leave it as
+    // a scene may have set it (the login scene trades it for its error box).
+    if (!retrying_)
+        Waiting(true);
+    retrying_ = true;
     driver_.reset();  // the old driver goes before the new one is made
     handleCreated_ = false;
+    // Attempts keep to a one-second grid while they follow each other on time, so the
+    // frame length does not stretch the gap between them.
+    const double now = frameClock().now();
+    const bool onTime = nextAttemptAt_ > 0 && now - nextAttemptAt_ < kConnectAttemptSeconds;
+    attemptStartedAt_ = onTime ? nextAttemptAt_ : now;
+    nextAttemptAt_ = attemptStartedAt_ + kConnectAttemptSeconds;
     if (settings_.makeTransport)
         driver_ = settings_.makeTransport();
     if (!driver_)
         return;
-
-    std::string errorLine;
-    const auto endpoint = ChooseEndpoint(serverData, settings_.resolve, errorLine);
-    if (!endpoint) {
-        engine::logLine(errorLine);
+    if (!serverData.connectToVPS) {
+        std::string unused;
+        if (const auto endpoint = ChooseEndpoint(serverData, settings_.resolve, unused))
+            startAttempt(*endpoint);
         return;
     }
-    serverEndPoint = *endpoint;
-    handleCreated_ = driver_->connect(endpoint->address, endpoint->port);
+    lookup_.start(serverData, settings_.resolve, settings_.runLookup);
+    takeLookupAnswer();  // a runner that ran the lookup at once has the answer now
+}
+
+void ConnectionCore::takeLookupAnswer() {
+    const auto answer = lookup_.take();
+    if (!answer)
+        return;
+    if (!answer->endpoint) {
+        engine::logLine(answer->errorLine);
+        return;
+    }
+    if (driver_ && !connectedToServer) {
+        // The attempt's second starts when it can start: after the lookup.
+        attemptStartedAt_ = frameClock().now();
+        startAttempt(*answer->endpoint);
+    }
+}
+
+void ConnectionCore::startAttempt(const Endpoint& endpoint) {
+    serverEndPoint = endpoint;
+    handleCreated_ = driver_->connect(endpoint.address, endpoint.port);
     if (!handleCreated_)
-        engine::logLine("cannot connect to " + endpoint->address +
+        engine::logLine("cannot connect to " + endpoint.address +
                         " (the transport speaks IPv4 only)");
 }
 
+void ConnectionCore::closeUnansweredAttempt() {
+    driver_->disconnect();
+    handleCreated_ = false;
+    if (++unansweredAttempts_ >= kConnectAttempts) {
+        unansweredAttempts_ = 0;
+        engine::logLine("the server has not answered " + std::to_string(kConnectAttempts) +
+                        " connect attempts; trying on");
+    }
+}
+
 void ConnectionCore::update() {
-    if (frameClock().now() >= nextTime) {
+    const double now = frameClock().now();
+    if (now >= nextTime) {
         nextTime += interval;
         HandleServerTimeUnix();
     }
-    if (!handleCreated_ && !connectedToServer)
-        InitializeClient();
+    takeLookupAnswer();
+    if (!connectedToServer) {
+        if (handleCreated_ && now - attemptStartedAt_ >= kConnectAttemptSeconds)
+            closeUnansweredAttempt();
+        if (!handleCreated_ && !lookup_.running() && now >= nextAttemptAt_)
+            InitializeClient();
+    }
     if (driver_) {
         driver_->update(0);
         pumpEvents();
@@ -86,6 +134,8 @@ void ConnectionCore::pumpEvents() {
 
 void ConnectionCore::onConnected() {
     connectedToServer = true;
+    unansweredAttempts_ = 0;
+    retrying_ = false;
     Waiting(false);
     connectionOpened();
 }
@@ -95,6 +145,8 @@ void ConnectionCore::onDisconnected() {
     if (driver_)
         driver_->disconnect();
     handleCreated_ = false;
+    nextAttemptAt_ = 0;  // a lost connection is tried again at once
+    retrying_ = false;
     Waiting(true);
     connectionClosed();
 }

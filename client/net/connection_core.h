@@ -7,12 +7,21 @@
 // a connect, what it shows while no connection exists and which rows it has are its
 // own (the virtual hooks and `dispatchRows()` below).
 //
+// The reconnect rule: while no connection is up, one connect attempt a second, each
+// a fresh connect on a fresh driver; an attempt the server has not answered within
+// a second is closed and the next one starts. After 60 unanswered attempts in a row
+// a line is logged and the count starts again: the client never stops trying. With
+// `connectToVPS` the server's name is looked up off the frame (`EndpointLookup`), at
+// most once a second while it fails, so the screen stays live meanwhile.
+//
 // Every frame (update), in this order:
 //   1. the clock tick, when the frame clock has reached `nextTime` (at most one per
 //      frame; after a stall the ticks catch up one per frame);
-//   2. `InitializeClient()` again when no connection handle exists and none is up;
-//   3. the driver takes in what the network delivered;
-//   4. every event is handled: data is read at 4093 bytes, deciphered and
+//   2. a finished name lookup starts its attempt (or logs its error line);
+//   3. an attempt unanswered for a second is closed; `InitializeClient()` again when
+//      no attempt, connection or lookup runs and the next attempt is due;
+//   4. the driver takes in what the network delivered;
+//   5. every event is handled: data is read at 4093 bytes, deciphered and
 //      dispatched (a text that does not decipher is dropped); a connect calls
 //      `connectionOpened()`; a disconnect closes the handle, shows the waiting state
 //      and calls `connectionClosed()`, so the next frame starts again with a new driver.
@@ -28,6 +37,7 @@
 
 #include "client/net/dispatch_table.h"
 #include "client/net/endpoint.h"
+#include "client/net/endpoint_lookup.h"
 #include "engine/component.h"
 #include "platform/transport.h"
 #include "protocol/net_message.h"
@@ -44,7 +54,13 @@ struct ConnectionCoreSettings {
     TransportFactory makeTransport;
     /// The name lookup of `connectToVPS`; the system resolver when empty.
     NameResolver resolve;
+    /// Where name lookups run; a detached thread each when empty.
+    TaskRunner runLookup;
 };
+
+/// The connect attempts of the reconnect rule.
+inline constexpr double kConnectAttemptSeconds = 1;
+inline constexpr int kConnectAttempts = 60;
 
 class ConnectionCore : public engine::Component {
   public:
@@ -65,9 +81,16 @@ class ConnectionCore : public engine::Component {
     // --- Transport.
 
     /// Shows the waiting state, replaces the driver, chooses the endpoint and starts
-    /// connecting. A failed name lookup logs its error line and leaves no handle, so
-    /// the next frame tries again.
+    /// connecting. With `connectToVPS` the connect waits for the name lookup; a failed
+    /// lookup logs its error line and leaves no handle, and the next one starts a
+    /// second after this one did.
     void InitializeClient();
+    /// True while a name lookup runs.
+    bool lookingUpServer() const { return lookup_.running(); }
+    /// Blocks until a running name lookup has finished (tests, shutdown).
+    void waitForLookup() const { lookup_.waitUntilDone(); }
+    /// Unanswered connect attempts in a row (0 to 59).
+    int unansweredAttempts() const { return unansweredAttempts_; }
     /// True from a connect event to the next disconnect event.
     bool connectedToServer = false;
     /// True while a connection attempt or connection exists on the driver.
@@ -124,10 +147,18 @@ class ConnectionCore : public engine::Component {
     void pumpEvents();
     void onConnected();
     void onDisconnected();
+    void takeLookupAnswer();
+    void closeUnansweredAttempt();
+    void startAttempt(const Endpoint& endpoint);
 
     ConnectionCoreSettings settings_;
     std::unique_ptr<platform::ClientTransport> driver_;
     bool handleCreated_ = false;
+    EndpointLookup lookup_;
+    double nextAttemptAt_ = 0;     // frame-clock time the next attempt may start
+    double attemptStartedAt_ = 0;  // frame-clock time the running attempt started
+    int unansweredAttempts_ = 0;
+    bool retrying_ = false;  // an attempt has been made since the last connect or loss
     DispatchTable table_;
 };
 

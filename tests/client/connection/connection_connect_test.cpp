@@ -191,7 +191,7 @@ TEST(ConnectionEndpoint, PrefersTheFirstIPv4AndFallsBackToTheFirstIPv6) {
     }
 }
 
-TEST(ConnectionEndpoint, FailedLookupsLogTheirLineAndRetryEveryFrameWithOneDriver) {
+TEST(ConnectionEndpoint, FailedLookupsLogTheirLineAndRetryOnceASecondWithOneDriver) {
     using Outcome = client::NameLookup::Outcome;
     using Family = client::ResolvedAddress::Family;
     struct Case {
@@ -220,8 +220,11 @@ TEST(ConnectionEndpoint, FailedLookupsLogTheirLineAndRetryEveryFrameWithOneDrive
         engine::LogCapture capture;
         g.frames(1);
         const std::size_t afterFirstFrame = hosts.size();
-        g.frames(3);
-        EXPECT_EQ(hosts.size(), afterFirstFrame + 3) << c.line;  // once more every frame
+        ASSERT_EQ(afterFirstFrame, 1u);
+        g.runFor(0.5);
+        EXPECT_EQ(hosts.size(), 1u) << c.line;  // not again within the second
+        g.runFor(3);
+        EXPECT_EQ(hosts.size(), 4u) << c.line;  // once more every second
         EXPECT_EQ(capture.lines(), std::vector<std::string>(hosts.size(), c.line));
         EXPECT_EQ(g.network.alive, 1);
         EXPECT_TRUE(g.network.connectCalls.empty());

@@ -101,6 +101,8 @@ ClientFixture::ClientFixture(double frameStep, client::MyAppStore appStore,
     settings.serverData.gameVersion = "5";
     settings.store = appStore;
     settings.keyValueStore = store.get();
+    // Lookups answer on the frame that asks, so a test sees them frame by frame.
+    settings.runLookup = [](std::function<void()> task) { task(); };
     settings.makeTransport = [this] { return std::make_unique<FakeClientTransport>(network); };
     settings.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
     settings.scheduleNotification = [this](const client::LocalNotification& n) {
