@@ -74,6 +74,8 @@ void Connection::readVersionReply(const std::string& data) {
             login->ForcedUpdate(fields[1]);
     } else {
         needForcedUpdate = false;
+        if (auto* login = loginScene())
+            login->VersionAccepted();
         startRoutine(IncomeManagerStart());
     }
 }

@@ -20,6 +20,8 @@ class LoginSceneManager {
     /// The build is older than the server's minimum: keep `updateLink` for the update
     /// button and show the forced-update panel.
     virtual void ForcedUpdate(const std::string& updateLink) = 0;
+    /// The build is recent enough: the login goes on (the start routine follows).
+    virtual void VersionAccepted() = 0;
     /// The SMS was sent: open the code form.
     virtual void ReadyForInsertCode() = 0;
     /// The server could not send the SMS (reply 3 other than "1"): the phone form stays

@@ -12,7 +12,9 @@ namespace lobby {
 namespace {
 
 constexpr double kToastFadeSeconds = 0.2;
-constexpr double kDotSeconds = 0.4;  // one more dot of the waiting text every so often
+constexpr double kDotSeconds = 0.4;
+constexpr float kToastMargin = 340;  // left and right of the toast band
+constexpr float kToastHeight = 60;   // one more dot of the waiting text every so often
 constexpr const char* kWaitingText = "در حال اتصال به سرور";
 
 ui::Widget& addOverlay(ui::Widget& root, const char* name, const char* text, ui::Text** label) {
@@ -46,13 +48,16 @@ ConnectionScreen::ConnectionScreen(client::Connection& connection, ui::Vec2 canv
     closeCaption.setColor(style::kInk);
     closeCaption.setAlignment(ui::TextAlign::Center);
 
+    // The toasts' own band at the foot of the screen, which the scenes leave free.
     toastBox_ = &root.add<ui::Animator>("MessageMiniBox");
-    toastBox_->setRect(240, canvasSize.y - 130, canvasSize.x - 480, 72);
+    toastBox_->setRect(kToastMargin, canvasSize.y - kToastHeight - 20,
+                       canvasSize.x - 2 * kToastMargin, kToastHeight);
     toastBox_->setActive(false);
     auto& strip = toastBox_->add<ui::Image>("Strip", "ui/toast");
     strip.setFillParent(true);
-    toastText_ = &AddLabel(*toastBox_, "MessageMiniTxt", "", {0, 0, canvasSize.x - 480, 72},
-                           style::kBodySize, style::kCream);
+    toastText_ = &AddLabel(strip, "MessageMiniTxt", "",
+                           {0, 0, canvasSize.x - 2 * kToastMargin, kToastHeight}, style::kBodySize,
+                           style::kCream);
 }
 
 void ConnectionScreen::awake() {

@@ -117,6 +117,7 @@ void InComeManager::update() {
         !connection->connectedToServer) {
         hideWaitingOverlays(connection);
         show(w_.ConnectionErrorBox, true);
+        show(w_.debugBox, false);
     }
 }
 
@@ -231,6 +232,11 @@ engine::Routine InComeManager::SendSmsCode() {
 
 // --- The code form.
 
+void InComeManager::VersionAccepted() {
+    if (!w_.ConnectionErrorBox->visible())
+        show(w_.debugBox, true);
+}
+
 void InComeManager::SmsNotSent() {
     smsRequestPending_ = false;
 }
@@ -334,6 +340,7 @@ void InComeManager::LoginFailedEvaluationAgain() {
 
 void InComeManager::ShowLoadingPanel() {
     show(w_.loadingPanel, true);
+    show(w_.debugBox, false);
 }
 
 void InComeManager::SetLoad(float value) {
@@ -347,6 +354,7 @@ void InComeManager::HandleTestConnection(const std::string& data) {
 void InComeManager::ForcedUpdate(const std::string& link) {
     updateLink = link;
     show(w_.ForceUpdate, true);
+    show(w_.debugBox, false);
 }
 
 void InComeManager::DoForcedUpdate() {

@@ -101,6 +101,9 @@ class InComeManager final : public engine::Component, public client::LoginSceneM
     void ForcedUpdate(const std::string& updateLink) override;
     void ReadyForInsertCode() override;
     void SmsNotSent() override;
+    /// Shows the debug box: the developer's test buttons are offered only between the
+    /// version reply and the next step (rules panel, loading panel or error box).
+    void VersionAccepted() override;
     void VerifyCodeFunctionFromServer(const std::string& data) override;
     void LoginFailedEvaluationAgain() override;
     void HandleTestConnection(const std::string& data) override;

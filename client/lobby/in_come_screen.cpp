@@ -55,7 +55,9 @@ void buildForm(ui::Widget& root, InComeWidgets& w) {
     w.code->setContentType(ui::ContentType::Digits);
     w.code->setVisible(false);
     w.code->setAlpha(0);
-    w.timer = &AddLabel(panel, "timer", "", {120, 196, 400, 64}, style::kBodySize, style::kGold);
+    // Beside the button, clear of the fields: the countdown may still run when the
+    // phone form comes back after a code that was not sent.
+    w.timer = &AddLabel(panel, "timer", "", {460, 310, 140, 64}, style::kBodySize, style::kGold);
     w.timer->setBaseDirection(ui::BaseDirection::LeftToRight);
     w.SendSMSBtn = &AddButton(panel, "SendSMSBtn", "دریافت کد", {200, 304, 240, 76});
     w.VerifyCodeLoginBtn = &AddButton(panel, "VerifyCodeLoginBtn", "ورود", {200, 304, 240, 76});
@@ -116,6 +118,8 @@ void buildDebugBox(ui::Widget& root, InComeWidgets& w) {
     auto& box = root.add<ui::Image>("debugBox", "ui/toast");
     box.setRect(960, 560, 300, 130);
     box.setBlocksPointer(true);
+    // A developer's tool: no state of the login shows it to a player.
+    box.setVisible(false);
     w.debugBox = &box;
     w.testConnection1 = &AddButton(box, "TestConnection1", "آزمون ۱", {16, 66, 126, 52});
     w.testConnection2 = &AddButton(box, "TestConnection2", "آزمون ۲", {158, 66, 126, 52});
@@ -136,7 +140,8 @@ InComeWidgets BuildInComeScreen(ui::Widget& root) {
     buildRules(root, w);
     buildDebugBox(root, w);
 
-    w.versionCode = &AddLabel(root, "versionCode", "", {20, 676, 500, 32}, style::kSmallSize,
+    // The lower left corner: the band beside it belongs to the toasts.
+    w.versionCode = &AddLabel(root, "versionCode", "", {20, 684, 300, 28}, style::kSmallSize,
                               style::kMuted, ui::TextAlign::Left);
     w.versionCode->setBaseDirection(ui::BaseDirection::LeftToRight);
 

@@ -6,8 +6,11 @@
 //
 // Built state: the form ("mainBox") and the rules panel ("RullPanel") sit a little
 // below their places (they slide up into them) and are hidden; the full-screen
-// panels (forced update, loading, connection error) are hidden; the debug box and
-// the version label show.
+// panels (forced update, loading, connection error) and the debug box are hidden;
+// the version label shows.
+//
+// Every element has a place of its own: nothing is drawn over anything else in any
+// state, and the lower band of the screen is left to the connection's toasts.
 #pragma once
 
 #include "ui/button.h"

@@ -13,8 +13,9 @@ inline constexpr ui::Color kGold{232, 180, 60, 255};
 inline constexpr ui::Color kInk{40, 24, 8, 255};
 inline constexpr ui::Color kMuted{190, 186, 200, 255};
 inline constexpr ui::Color kError{255, 214, 200, 255};
-/// The dimmed cover behind a full-screen panel.
-inline constexpr ui::Color kCover{10, 12, 20, 200};
+/// The cover behind a full-screen panel: opaque, so that nothing under it (a form, a
+/// ticking countdown) shows through.
+inline constexpr ui::Color kCover{10, 12, 20, 255};
 
 inline constexpr int kTitleSize = 34;
 inline constexpr int kBodySize = 26;

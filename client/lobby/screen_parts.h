@@ -23,7 +23,8 @@ ui::Button& AddButton(ui::Widget& parent, const std::string& name, std::string c
 ui::InputField& AddField(ui::Widget& parent, const std::string& name, std::string placeholder,
                          ui::Rect rect);
 
-/// A dimmed full-screen cover that takes every press, so nothing under it reacts.
+/// An opaque full-screen cover that hides what is under it and takes every press, so
+/// nothing under it reacts.
 ui::Image& AddCover(ui::Widget& parent, const std::string& name);
 
 /// A panel picture of `size` centred in `parent`.

@@ -26,6 +26,7 @@ class ConnectionScreenTest : public ::testing::Test {
 };
 
 TEST_F(ConnectionScreenTest, TheWaitingOverlayFollowsTheConnectionAndTakesEveryPress) {
+    c.connectAndAnswerVersion();  // the test buttons show from the version reply on
     EXPECT_FALSE(overlay("WaitingOverlay").activeInTree());
 
     c.connection().Waiting(true);

@@ -81,7 +81,7 @@ TEST(LoginScene, StartsWithTheFormHiddenAndACountdownThatStopsAtOnce) {
     EXPECT_EQ(c.login().timerSmsAgian, -2);
     EXPECT_FALSE(c.shown("mainBox"));
     EXPECT_FALSE(c.shown("RullPanel"));
-    EXPECT_TRUE(c.shown("debugBox"));
+    EXPECT_FALSE(c.shown("debugBox"));  // not before the version reply
     EXPECT_EQ(c.textOf("versionCode"), "CafeBazaar (2.5.1)");
     EXPECT_FALSE(c.connection().ui.musicPlaying);
 }

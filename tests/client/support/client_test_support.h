@@ -74,6 +74,7 @@ class FakeLoginScene final : public client::LoginSceneManager {
     void ForcedUpdate(const std::string& link) override { calls.push_back("ForcedUpdate:" + link); }
     void ReadyForInsertCode() override { calls.push_back("ReadyForInsertCode"); }
     void SmsNotSent() override { ++smsNotSent; }
+    void VersionAccepted() override { ++versionAccepted; }
     void VerifyCodeFunctionFromServer(const std::string& data) override {
         calls.push_back("Verify:" + data);
     }
@@ -88,6 +89,7 @@ class FakeLoginScene final : public client::LoginSceneManager {
     std::vector<std::string> calls;
     std::vector<float> loads;
     int smsNotSent = 0;
+    int versionAccepted = 0;
 
   private:
     client::ScopedSceneRegistration<client::LoginSceneManager> registration_;
