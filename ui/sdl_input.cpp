@@ -19,7 +19,22 @@ Key keyOf(SDL_Keycode code) {
     }
 }
 
+bool isPaste(const SDL_Keysym& key) {
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) != 0) || key.sym == SDLK_PASTE;
+}
+
+std::string readSdlClipboard() {
+    char* text = SDL_GetClipboardText();  // "" (never null) when empty; ours to free
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
 }  // namespace
+
+SdlInput::SdlInput(ClipboardReader readClipboard)
+    : readClipboard_(readClipboard ? std::move(readClipboard) : readSdlClipboard) {}
 
 std::optional<InputEvent> SdlInput::translate(const SDL_Event& event) {
     switch (event.type) {
@@ -36,6 +51,12 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             return InputEvent::wheelAt(pointer_, event.wheel.preciseY);
         case SDL_KEYDOWN:
+            if (isPaste(event.key.keysym)) {
+                std::string pasted = readClipboard_();
+                if (pasted.empty())
+                    return std::nullopt;
+                return InputEvent::textInput(std::move(pasted));
+            }
             return InputEvent::keyDown(keyOf(event.key.keysym.sym));
         case SDL_KEYUP:
             return InputEvent::keyUp(keyOf(event.key.keysym.sym));

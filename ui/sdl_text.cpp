@@ -150,6 +150,19 @@ SDL_Texture* TextPainter::texture(SDL_Renderer* renderer, const TextRun& run, in
     return made;
 }
 
+float CaretOffset(const LineLayout& layout, const PlacedLine& line) {
+    if (layout.runs.empty())
+        return layout.paragraph == TextDirection::RightToLeft ? -2.0f : 1.0f;
+    const TextRun& last = layout.runs.back();
+    for (const PlacedRun& placed : line.runs) {
+        if (placed.run.charEnd != last.charEnd)
+            continue;  // a piece of the last run, cut for the fonts, that does not end it
+        return last.direction == TextDirection::RightToLeft ? placed.x - 2
+                                                            : placed.x + placed.width + 1;
+    }
+    return layout.paragraph == TextDirection::RightToLeft ? -2.0f : line.width + 1;
+}
+
 void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& lines,
                        const TextStyle& style, Rect box, float alpha, bool caret) {
     std::vector<PlacedLine> placed;
@@ -195,8 +208,7 @@ void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& li
             SDL_RenderCopyF(renderer, t, nullptr, &dst);
         }
         if (caret && i + 1 == placed.size()) {
-            const bool rtl = lines[i].paragraph == TextDirection::RightToLeft;
-            const float x = rtl ? left - 2 : left + line.width + 1;
+            const float x = left + CaretOffset(lines[i], line);
             SDL_SetRenderDrawColor(renderer, style.color.r, style.color.g, style.color.b, a);
             const SDL_FRect bar{x, y + 2, 2, std::max(2.0f, line.height - 4)};
             SDL_RenderFillRectF(renderer, &bar);

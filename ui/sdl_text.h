@@ -38,6 +38,13 @@ struct PlacedLine {
     float ascent = 0;  ///< baseline distance from the line's top
 };
 
+/// Where the caret stands on a placed line, from the line's left edge: after the
+/// logically last character, where the next one typed appears. That is the left edge
+/// of the last run when it reads right to left (a Persian word), its right edge when
+/// it reads left to right (digits typed into a right-to-left field), and the start
+/// side of the paragraph on an empty line.
+float CaretOffset(const LineLayout& layout, const PlacedLine& line);
+
 class TextPainter {
   public:
     /// Fonts are opened lazily per size; TTF_Init must have run.
@@ -54,8 +61,8 @@ class TextPainter {
     PlacedLine place(const LineLayout& line, int size);
 
     /// Draws `lines` inside `box` in `style`; `alpha` (0..1) multiplies the colour's
-    /// alpha. With `caret`, a thin bar marks where typing goes: the end of the last line
-    /// (its left side for a right-to-left line).
+    /// alpha. With `caret`, a thin bar marks where typing goes on the last line
+    /// (`CaretOffset`).
     void draw(SDL_Renderer* renderer, const std::vector<LineLayout>& lines, const TextStyle& style,
               Rect box, float alpha, bool caret = false);
     /// Whether SDL_ttf accepted a script name (it does only when built with HarfBuzz).
