@@ -34,6 +34,7 @@
 #include "protocol/cipher.h"
 #include "tools/command_line/command_line.h"
 #include "ui/audio_player.h"
+#include "ui/frame_drawer.h"
 #include "ui/sdl_input.h"
 #include "ui/sdl_renderer.h"
 #include "ui/sdl_video.h"
@@ -89,20 +90,29 @@ int run(const apps::ClientOptions& options) {
 
     ui::SdlInput input;
     lobby::InputRouter router;
+    // The pacer keeps the rate with drawing inside the period; the drawer skips frames
+    // that would look the same as the one on screen, so an idle screen rests.
+    ui::FramePacer pacer(engine.targetFrameRate());
+    ui::FrameDrawer drawer(renderer);
+    engine.setTargetFrameRate(0);
     int status = 0;
     engine.runUntil([&] {
+        pacer.waitForNextFrame();
         const auto screens = lobby::ScreensBottomToTop(engine);
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_QUIT)
                 return true;
+            if (event.type == SDL_WINDOWEVENT)
+                drawer.invalidate();
             if (const auto translated = input.translate(event))
                 router.route(*translated, screens);
         }
-        renderer.clear();
-        for (const ui::UiCanvas* canvas : screens)
-            renderer.draw(*canvas);
-        if (!options.screenshot.empty() && engine.frameClock().now() >= options.afterSeconds) {
+        const bool screenshotDue =
+            !options.screenshot.empty() && engine.frameClock().now() >= options.afterSeconds;
+        if (!drawer.drawIfChanged(screens, screenshotDue))
+            return false;
+        if (screenshotDue) {
             if (renderer.saveFramePng(options.screenshot)) {
                 engine::logLine("saved " + options.screenshot);
             } else {

@@ -152,12 +152,14 @@ void SdlRenderer::drawField(const InputField& field, Rect rect, float alpha) {
     style.size = field.fontSize();
     style.color = empty ? kPlaceholderText : field.textColor();
     const Rect inner{rect.x + 8, rect.y, std::max(0.0f, rect.w - 16), rect.h};
-    text_->draw(renderer_,
-                layoutText(empty ? field.placeholder() : field.text(), field.baseDirection()),
-                style, inner, alpha, field.focused() && !empty);
+    text_->draw(
+        renderer_,
+        text_->layoutCached(empty ? field.placeholder() : field.text(), field.baseDirection()),
+        style, inner, alpha, field.focused() && !empty);
     // An empty focused field shows its caret where typing starts, not after the placeholder.
     if (field.focused() && empty)
-        text_->draw(renderer_, layoutText("", field.baseDirection()), style, inner, alpha, true);
+        text_->draw(renderer_, text_->layoutCached("", field.baseDirection()), style, inner, alpha,
+                    true);
 }
 
 void SdlRenderer::drawSlider(const Slider& slider, Rect rect, float alpha) {

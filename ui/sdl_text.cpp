@@ -113,6 +113,7 @@ PlacedLine TextPainter::place(const LineLayout& line, int size) {
             p.run = run;
             p.x = x;
             if (TTF_Font* f = prepare(run, size, p.persianFont)) {
+                p.ascent = static_cast<float>(TTF_FontAscent(f));
                 int w = 0;
                 int h = 0;
                 if (TTF_SizeUTF8(f, run.text.c_str(), &w, &h) == 0)
@@ -124,6 +125,47 @@ PlacedLine TextPainter::place(const LineLayout& line, int size) {
     }
     placed.width = x;
     return placed;
+}
+
+namespace {
+
+std::string placeKey(const LineLayout& line, int size) {
+    std::string key = std::to_string(size);
+    key += line.paragraph == TextDirection::RightToLeft ? 'R' : 'L';
+    for (const std::size_t index : line.visual) {
+        const TextRun& run = line.runs[index];
+        key += '\x1e';
+        key += std::to_string(run.charBegin) + ',' + std::to_string(run.charEnd) + ',' +
+               std::to_string(static_cast<int>(run.direction)) + ',' +
+               std::to_string(static_cast<int>(run.script)) + ':';
+        key += run.text;
+    }
+    return key;
+}
+
+}  // namespace
+
+template <class Map, class Key, class Make>
+const auto& TextPainter::kept(Map& map, Key&& key, Make&& make) {
+    auto [it, added] = map.try_emplace(std::forward<Key>(key));
+    if (added) {
+        ++counts_.misses;
+        it->second.value = make();
+    } else {
+        ++counts_.hits;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.value;
+}
+
+const PlacedLine& TextPainter::placeCached(const LineLayout& line, int size) {
+    return kept(placed_, placeKey(line, size), [&] { return place(line, size); });
+}
+
+const std::vector<LineLayout>& TextPainter::layoutCached(std::string_view text,
+                                                         BaseDirection base) {
+    return kept(laidOut_, std::make_pair(static_cast<int>(base), std::string(text)),
+                [&] { return layoutText(text, base); });
 }
 
 SDL_Texture* TextPainter::texture(SDL_Renderer* renderer, const TextRun& run, int size) {
@@ -165,11 +207,12 @@ float CaretOffset(const LineLayout& layout, const PlacedLine& line) {
 
 void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& lines,
                        const TextStyle& style, Rect box, float alpha, bool caret) {
-    std::vector<PlacedLine> placed;
+    // Kept lines are not copied: the map's entries stay where they are while drawing.
+    std::vector<const PlacedLine*> placed;
     float total = 0;
     for (const LineLayout& line : lines) {
-        placed.push_back(place(line, style.size));
-        total += placed.back().height;
+        placed.push_back(&placeCached(line, style.size));
+        total += placed.back()->height;
     }
     float y = box.y;
     if (style.vertical == VerticalAlign::Middle)
@@ -179,7 +222,7 @@ void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& li
 
     const auto a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * style.color.a);
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const PlacedLine& line = placed[i];
+        const PlacedLine& line = *placed[i];
         float left = box.x;
         switch (sideFor(style.alignment, lines[i])) {
             case HorizontalSide::Left:
@@ -198,9 +241,7 @@ void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& li
             int w = 0;
             int h = 0;
             SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-            bool persian = false;
-            TTF_Font* f = prepare(run.run, style.size, persian);
-            const float runAscent = f != nullptr ? static_cast<float>(TTF_FontAscent(f)) : 0;
+            const float runAscent = run.ascent;
             SDL_SetTextureColorMod(t, style.color.r, style.color.g, style.color.b);
             SDL_SetTextureAlphaMod(t, a);
             const SDL_FRect dst{left + run.x, y + line.ascent - runAscent, static_cast<float>(w),
@@ -219,6 +260,10 @@ void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& li
 
 void TextPainter::endFrame(std::uint64_t keepFrames) {
     ++frame_;
+    std::erase_if(placed_,
+                  [&](const auto& entry) { return frame_ - entry.second.lastUsed > keepFrames; });
+    std::erase_if(laidOut_,
+                  [&](const auto& entry) { return frame_ - entry.second.lastUsed > keepFrames; });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > keepFrames) {
             SDL_DestroyTexture(it->second.texture);

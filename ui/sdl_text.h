@@ -28,6 +28,7 @@ struct PlacedRun {
     float x = 0;               ///< left edge, from the line's left edge
     float width = 0;           ///< advance width of the shaped run
     bool persianFont = false;  ///< drawn with the Persian font (else the Latin one)
+    float ascent = 0;          ///< the run's font's baseline distance from its top
 };
 
 /// A line measured and placed: runs left to right, in visual order.
@@ -59,6 +60,18 @@ class TextPainter {
 
     /// Measures and places one line at a font size.
     PlacedLine place(const LineLayout& line, int size);
+    /// The same, measured once per text and size and kept while it is drawn.
+    const PlacedLine& placeCached(const LineLayout& line, int size);
+    /// The lines of `text`, laid out once per text and direction and kept while drawn.
+    const std::vector<LineLayout>& layoutCached(std::string_view text, BaseDirection base);
+
+    /// How often a drawn text found its measured lines kept (hits) or had to be laid
+    /// out and measured anew (misses). An unchanged frame only hits.
+    struct CacheCounts {
+        std::uint64_t hits = 0;
+        std::uint64_t misses = 0;
+    };
+    const CacheCounts& layoutCacheCounts() const { return counts_; }
 
     /// Draws `lines` inside `box` in `style`; `alpha` (0..1) multiplies the colour's
     /// alpha. With `caret`, a thin bar marks where typing goes on the last line
@@ -68,7 +81,8 @@ class TextPainter {
     /// Whether SDL_ttf accepted a script name (it does only when built with HarfBuzz).
     bool shapingAvailable() const { return shaping_; }
 
-    /// Drops the textures not drawn during the last `frames` calls of `endFrame`.
+    /// Drops the textures and measured lines not drawn during the last `frames` calls
+    /// of `endFrame`.
     void endFrame(std::uint64_t keepFrames = 120);
 
   private:
@@ -88,7 +102,20 @@ class TextPainter {
     };
     // (renderer, persian font, size, direction, script, text) -> white glyphs, tinted when drawn
     std::map<std::tuple<SDL_Renderer*, bool, int, int, int, std::string>, CachedTexture> textures_;
+    template <class Value>
+    struct Kept {
+        Value value;
+        std::uint64_t lastUsed = 0;
+    };
+    // (size, the line's runs) -> the line measured and placed
+    std::map<std::string, Kept<PlacedLine>> placed_;
+    // (base direction, text) -> its lines laid out
+    std::map<std::pair<int, std::string>, Kept<std::vector<LineLayout>>> laidOut_;
+    CacheCounts counts_;
     std::uint64_t frame_ = 0;
+    /// The kept value of `key` in `map`, made with `make` when missing; counts both.
+    template <class Map, class Key, class Make>
+    const auto& kept(Map& map, Key&& key, Make&& make);
     bool shaping_ = true;
 };
 

@@ -15,7 +15,9 @@
 #include "engine/log.h"
 #include "temp_dir.h"
 #include "ui/audio_player.h"
+#include "ui/frame_drawer.h"
 #include "ui/image.h"
+#include "ui/input_field.h"
 #include "ui/sdl_renderer.h"
 #include "ui/sdl_text.h"
 #include "ui/sdl_video.h"
@@ -66,6 +68,38 @@ class SdlRenderTest : public ::testing::Test {
     std::unique_ptr<ui::SdlVideo> video;
     std::unique_ptr<ui::SdlRenderer> renderer;
 };
+
+TEST_F(SdlRenderTest, AnUnchangedFrameMeasuresNothingAndTheDrawerSkipsIt) {
+    ui::UiCanvas canvas({800, 300});
+    auto& label = canvas.root().add<ui::Text>("label", "سکه: 250 coins");
+    label.setRect(10, 10, 500, 60);
+    auto& field = canvas.root().add<ui::InputField>("field");
+    field.setRect(10, 100, 400, 60);
+    field.setText("۰۹۱۲");
+    ui::FrameDrawer drawer(*renderer);
+    const std::vector<ui::UiCanvas*> screens{&canvas};
+
+    ASSERT_TRUE(drawer.drawIfChanged(screens));
+    const auto first = renderer->text().layoutCacheCounts();
+    EXPECT_GT(first.misses, 0u);
+    // The same frame again: the drawer does not draw it at all...
+    EXPECT_FALSE(drawer.drawIfChanged(screens));
+    EXPECT_EQ(drawer.framesDrawn(), 1u);
+    // ...and drawn anyway, every text is found measured: hits only.
+    ASSERT_TRUE(drawer.drawIfChanged(screens, true));
+    const auto second = renderer->text().layoutCacheCounts();
+    EXPECT_EQ(second.misses, first.misses);
+    EXPECT_GT(second.hits, first.hits);
+
+    // A change of text is measured once, then found again.
+    label.setText("سکه: 300 coins");
+    ASSERT_TRUE(drawer.drawIfChanged(screens));
+    const auto third = renderer->text().layoutCacheCounts();
+    EXPECT_GT(third.misses, second.misses);
+    EXPECT_FALSE(drawer.drawIfChanged(screens));
+    ASSERT_TRUE(drawer.drawIfChanged(screens, true));
+    EXPECT_EQ(renderer->text().layoutCacheCounts().misses, third.misses);
+}
 
 TEST_F(SdlRenderTest, RunsAreShapedWithHarfBuzzAndPlacedInVisualOrder) {
     ui::TextPainter& text = renderer->text();
