@@ -1,6 +1,7 @@
 // The senders of entering a match: the room reply, the seat list, the deal text and
 // the start signal.
 #include "protocol/message_codes.h"
+#include "server/core/match/packed_state.h"
 #include "server/core/rooms/deal_text.h"
 #include "server/core/rooms/online_user.h"
 #include "server/core/server_code.h"
@@ -40,7 +41,8 @@ void DataSenderToClient::startGameInitialize(const RoomData& room, const std::st
         return;
     protocol::Net_Message message;
     message.oprator = protocol::code(NetMsg_Main::gameInitFromServer);
-    message.data = BuildDealText(room, links.db);
+    // Each player gets his own copy: his hand in clear, the other hands and the deck masked.
+    message.data = MaskGameText(BuildDealText(room, links.db), userId);
     links.host.SendPacketToClient(message, connection);
 }
 

@@ -15,6 +15,7 @@ void CollectDispatchRows(DispatchTable& table, ServerLinks& links) {
     table.Add(RoomRows(links));
     table.Add(FriendRows(links));
     table.Add(PartyRows(links));
+    table.Add(MatchRows(links));
 }
 
 }  // namespace server

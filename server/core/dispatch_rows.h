@@ -18,6 +18,7 @@ std::vector<DispatchRow> LoginRows(ServerLinks& links);       // 5, 6, 7, 47
 std::vector<DispatchRow> RoomRows(ServerLinks& links);        // 9, 12, 74, 76, 89
 std::vector<DispatchRow> FriendRows(ServerLinks& links);      // 69, 70, 71, 72, 79, 92
 std::vector<DispatchRow> PartyRows(ServerLinks& links);       // 37, 38, 80, 81, 82, 84, 86, 87
+std::vector<DispatchRow> MatchRows(ServerLinks& links);       // 16, 19, 57, 300 to 408
 
 /// Registers the rows of every area of the server into `table`.
 void CollectDispatchRows(DispatchTable& table, ServerLinks& links);

@@ -1,6 +1,7 @@
 #include "server/core/server_scene.h"
 
 #include "engine/scene.h"
+#include "server/core/match/handle_game_function.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
 #include "server/host/server_links.h"
@@ -31,9 +32,12 @@ ServerLinks::ServerLinks(engine::Scene& scene, const protocol::ServerData& serve
       dataSenderToClient(scene.add<DataSenderToClient>(*this)),
       serverRoomManager(scene.add<ServerRoomManager>(*this, serverData)),
       handleUIFunction(scene.add<HandleUIFunction>(*this)),
+      handleGameFunction(scene.add<HandleGameFunction>(*this)),
       serverCode(scene.add<ServerCode>(*this, serverData, std::move(transport))),
       host(serverCode) {
     serverCode.serverSettings = settings;
+    serverRoomManager.matchRules.use(handleGameFunction);
+    serverRoomManager.actionTimeouts.use(handleGameFunction);
 }
 
 ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData& serverData,
@@ -49,6 +53,7 @@ ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData
     links.dataSenderToClient.dontDestroyOnLoad();
     links.serverRoomManager.dontDestroyOnLoad();
     links.handleUIFunction.dontDestroyOnLoad();
+    links.handleGameFunction.dontDestroyOnLoad();
     return links.serverCode;
 }
 

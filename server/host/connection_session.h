@@ -22,6 +22,9 @@ struct ConnectionSession {
     std::deque<std::int64_t> smsRequestTimes;
     /// Frame time at which the connection was accepted.
     double acceptedAt = 0;
+    /// A free spin of the lucky wheel was taken on this connection (code 49 found the
+    /// wheel free); it allows one wheel prize (code 19), which consumes it.
+    bool freeSpinOpen = false;
 };
 
 }  // namespace server

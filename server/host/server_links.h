@@ -30,6 +30,7 @@ class ServerHost;
 class ServerCode;
 class DataSenderToClient;
 class HandleUIFunction;
+class HandleGameFunction;
 class ServerRoomManager;
 
 struct ServerLinks {
@@ -49,6 +50,7 @@ struct ServerLinks {
     DataSenderToClient& dataSenderToClient;
     ServerRoomManager& serverRoomManager;
     HandleUIFunction& handleUIFunction;
+    HandleGameFunction& handleGameFunction;
     ServerCode& serverCode;
     /// The connections and the sends (the server component itself, seen from below).
     ServerHost& host;

@@ -6,21 +6,16 @@ namespace server {
 namespace {
 
 std::string SeatRecord(const InRoomUserData& seat, Mongo& db) {
-    const Model_Values values = db.FindValueWithId(seat.id).value_or(Model_Values{});
-    std::string text;
-    text += seat.id;
-    text += ';' + seat.username;
-    text += ';' + std::to_string(seat.coin);
-    text += ';' + seat.cardInHand.value_or("");
-    text += ';' + std::to_string(seat.isDead);
-    text += ';' + std::to_string(seat.activeBanner);
-    text += ';' + std::to_string(values.activeBackCart);
-    text += ';' + std::to_string(values.activeModelCart);
-    text += ';' + std::to_string(values.activeEnvironment);
-    return text;
+    const SeatLooks looks = StoredSeatLooks(db, seat.id);
+    return SeatRecordHead(seat, looks) + ';' + std::to_string(looks.activeEnvironment);
 }
 
 }  // namespace
+
+SeatLooks StoredSeatLooks(Mongo& db, const std::string& userId) {
+    const Model_Values values = db.FindValueWithId(userId).value_or(Model_Values{});
+    return SeatLooks{values.activeBackCart, values.activeModelCart, values.activeEnvironment};
+}
 
 std::string BuildDealText(const RoomData& room, Mongo& db) {
     std::string text = room.id;

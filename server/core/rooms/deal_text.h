@@ -13,11 +13,15 @@
 
 #include <string>
 
+#include "server/core/match/packed_state.h"
 #include "server/core/rooms/room_data.h"
 
 class Mongo;
 
 namespace server {
+
+/// What the seat records show of the user's profile values (defaults without a record).
+SeatLooks StoredSeatLooks(Mongo& db, const std::string& userId);
 
 /// The deal text of the room, as it stands now.
 std::string BuildDealText(const RoomData& room, Mongo& db);

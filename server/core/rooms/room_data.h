@@ -76,6 +76,9 @@ struct RoomData {
     bool played = false;
     std::optional<std::string> ownerID;                     // absent for a public room
     std::optional<std::vector<std::string>> canRemoveCart;  // one entry per card owed
+    /// The hand a player of this room has just lost at once; the next packed game
+    /// state carries it once and empties it. Each room keeps its own.
+    std::string deleteCarts;
 
     bool isFriendRoom() const { return ownerID.has_value(); }
 };

@@ -42,6 +42,7 @@
 namespace server {
 struct InRoomUserData;
 struct ServerLinks;
+struct RoomData;
 }  // namespace server
 
 struct RelationPair;
@@ -218,6 +219,40 @@ class Mongo : public engine::Component {
     /// never more than the balance. An unknown type charges nothing.
     void PayLeaveFee(const server::InRoomUserData& seat);
 
+    // --- Match records and rewards (server/core/mongo_match.cpp: they read the room).
+    // A missing record is skipped.
+
+    /// Inserts the match record of a room just dealt: status 0, no winner yet, the
+    /// seats' ids in seat order.
+    void startSaveGameInDatabse(const server::RoomData& room);
+    /// The dealt room was cancelled before its start: status -1.
+    void gamePartyDistroyDatabse(const server::RoomData& room);
+    /// The match ended: `winner` = userID, status 2.
+    void gamePartyEndedWinnerDatabse(const server::RoomData& room, const std::string& userID);
+    /// The player in second place (status unchanged).
+    void gamePartyEndedWinner2thDatabse(const server::RoomData& room, const std::string& userID);
+    /// The winner's cups (total, weekly, monthly), coins with their ledger line and win;
+    /// returns cups ";" coins (";" coins without an account, cups alone without a money
+    /// record).
+    std::string UpdateScoreUser(const std::string& userID, int entryType);
+    /// A loser's cups, coins and loss: second place adds `_2thCup` (no floor), every
+    /// other loser adds `_3thCup` floored at zero per counter. Every coin prize has its
+    /// ledger line (kind 2 for second place, kind 0 for the others).
+    void UpdateScoreUserLoser(const std::string& userID, int entryType, bool is2Th);
+    /// The account's experience grows by `xp`.
+    void UpdateUserXp(const std::string& userID, int xp);
+    /// Every seat's match experience to its account, for a public room only.
+    void AddXpUsersHetInGame(const server::RoomData& room);
+    /// A seat goes out: its second place (if it is one) and its loser's rewards, in one
+    /// transaction.
+    void BookSeatOut(const server::RoomData& room, const server::InRoomUserData& seat,
+                     bool secondPlace);
+    /// The end of the match: the record's winner, the winner's rewards and every seat's
+    /// experience, in one transaction. Returns the winner's reward text.
+    std::string BookMatchWinner(const server::RoomData& room, const server::InRoomUserData& winner);
+    /// A prize of coins with its ledger line; a prize of zero or less changes nothing.
+    bool CreditMatchCoins(const std::string& userId, int amount, TypeOfCoinBlance reason);
+
     // --- Friend-room invitations (mongo_party.cpp). What they do to a room is the
     // room registry's (server/core/rooms/party_guests.cpp); these keep the records.
 
@@ -272,8 +307,9 @@ class Mongo : public engine::Component {
     // --- Money requests of the lobby (mongo_coins.cpp).
 
     /// Code 49: the next free lucky-wheel spin is six hours (21600 s) from now,
-    /// whatever was stored before. No money record: nothing changes.
-    void UpdateWheelDate(const std::string& userId);
+    /// whatever was stored before. Returns whether the wheel was free when asked (no
+    /// date, "0", or a date that has passed). No money record: nothing changes (false).
+    bool UpdateWheelDate(const std::string& userId);
 
     // --- VIP (mongo_vip.cpp).
 

@@ -1,6 +1,7 @@
 // The money record's own lobby request: the free lucky-wheel date (code 49).
 #include <string>
 
+#include "protocol/numbers.h"
 #include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 
@@ -11,11 +12,16 @@ constexpr std::int64_t kSecondsBetweenFreeSpins = 6 * 3600;
 
 }  // namespace
 
-void Mongo::UpdateWheelDate(const std::string& userId) {
+bool Mongo::UpdateWheelDate(const std::string& userId) {
     const store::Filter query = hot_queries::ById(userId);
     std::optional<Model_Financials> money = financials.findOne(query);
     if (!money)
-        return;
-    money->dateWheel = std::to_string(GetUnixTime() + kSecondsBetweenFreeSpins);
+        return false;
+    const std::int64_t now = GetUnixTime();
+    const std::string due = money->dateWheel.value_or("");
+    const std::optional<std::int64_t> dueAt = protocol::ParseInt64(due);
+    const bool wasFree = due.empty() || due == "0" || (dueAt && *dueAt < now);
+    money->dateWheel = std::to_string(now + kSecondsBetweenFreeSpins);
     financials.replaceOne(query, *money);
+    return wasFree;
 }

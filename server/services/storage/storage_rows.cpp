@@ -1,6 +1,7 @@
 #include "server/services/storage/storage_rows.h"
 
 #include "protocol/message_codes.h"
+#include "server/host/server_host.h"
 #include "server/services/storage/mongo.h"
 
 namespace server {
@@ -16,9 +17,12 @@ std::vector<DispatchRow> StorageRows(ServerLinks& links) {
          [&db](const Net_Message& m, const NetworkConnection&) {
              db.ChangeExpiretVip(m.data.value_or(""));
          }},
+        // A spin of a free wheel opens one wheel prize (19) on this connection.
         {code(NetMsg_Main::UpdateWheelDate), SenderField::At(0),
-         [&db](const Net_Message& m, const NetworkConnection&) {
-             db.UpdateWheelDate(m.data.value_or(""));
+         [&db, &links](const Net_Message& m, const NetworkConnection& c) {
+             if (db.UpdateWheelDate(m.data.value_or("")))
+                 if (ConnectionSession* session = links.host.SessionOf(c))
+                     session->freeSpinOpen = true;
          }},
     };
 }

@@ -183,14 +183,19 @@ TEST_F(Matchmaking, FiveClientsMeetInOneRoomAndAllGetTheListTheDealAndTheStart) 
         EXPECT_EQ(fields[3], "") << "nothing face up at the deal";
         EXPECT_EQ(fields[4], "50");
         EXPECT_EQ(fields[5], "0");
-        if (i == 0) {
-            for (const auto& s : seats) {
-                const auto hand = server::SplitFields(server::SplitFields(s, ';')[3]);
-                ASSERT_EQ(hand.size(), 2u);
-                cards.insert(cards.end(), hand.begin(), hand.end());
+        // Each copy shows its own hand and masks every other hand and the deck.
+        const auto hand = server::SplitFields(mine[3]);
+        ASSERT_EQ(hand.size(), 2u);
+        cards.insert(cards.end(), hand.begin(), hand.end());
+        for (std::size_t other = 0; other < seats.size(); ++other) {
+            if (other != i) {
+                EXPECT_EQ(server::SplitFields(seats[other], ';')[3], "-1,-1");
             }
-            const auto deck = server::SplitFields(fields[2]);
-            EXPECT_EQ(deck.size(), 5u) << "five ids, no trailing separator: " << fields[2];
+        }
+        EXPECT_EQ(fields[2], "-1,-1,-1,-1,-1") << "five masked ids, no trailing separator";
+        if (i == 0) {
+            const auto deck = server::SplitFields(room->backCart.value_or(""));
+            EXPECT_EQ(deck.size(), 5u) << "five ids, no trailing separator: " << *room->backCart;
             cards.insert(cards.end(), deck.begin(), deck.end());
         }
         const auto start = players[i].withCode(13);

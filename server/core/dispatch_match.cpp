@@ -1,0 +1,49 @@
+// Rows of the match codes. Every game request acts for the connection's own account:
+// each row names the field that holds it, and the dispatcher has checked that field
+// against the account the connection is bound to.
+#include "protocol/message_codes.h"
+#include "server/core/dispatch_rows.h"
+#include "server/core/match/handle_game_function.h"
+#include "server/host/server_host.h"
+
+namespace server {
+
+std::vector<DispatchRow> MatchRows(ServerLinks& links) {
+    using protocol::code;
+    using protocol::Net_Message;
+    using protocol::NetMsg_Main;
+    HandleGameFunction& rules = links.handleGameFunction;
+    const auto accountOf = [&links](const NetworkConnection& c) -> std::string {
+        const ConnectionSession* session = links.host.SessionOf(c);
+        return session != nullptr && session->userId ? *session->userId : std::string();
+    };
+    std::vector<DispatchRow> rows;
+    // room id, acting user id (the turn player, blocker, challenger or card giver), ...
+    for (const NetMsg_Main game :
+         {NetMsg_Main::coin1, NetMsg_Main::coin2, NetMsg_Main::c4, NetMsg_Main::c6,
+          NetMsg_Main::c8_1, NetMsg_Main::c8_2, NetMsg_Main::b1, NetMsg_Main::b4, NetMsg_Main::b8_1,
+          NetMsg_Main::b8_2}) {
+        rows.push_back({code(game), SenderField::At(1),
+                        [&rules, accountOf](const Net_Message& m, const NetworkConnection& c) {
+                            rules.OnGameRequest(m.oprator, m.data.value_or(""), accountOf(c));
+                        }});
+    }
+    // room id, user id
+    rows.push_back({code(NetMsg_Main::RemoveMeFromRoom), SenderField::At(1),
+                    [&rules, accountOf](const Net_Message& m, const NetworkConnection& c) {
+                        rules.RemoveMeFromRoom(m.data.value_or(""), accountOf(c));
+                    }});
+    // user id
+    rows.push_back({code(NetMsg_Main::updateStickerList), SenderField::At(0),
+                    [&rules](const Net_Message& m, const NetworkConnection& c) {
+                        rules.updateStickerList(m.data.value_or(""), c);
+                    }});
+    // user id, value, gift type
+    rows.push_back({code(NetMsg_Main::IHaveGift), SenderField::At(0),
+                    [&rules](const Net_Message& m, const NetworkConnection& c) {
+                        rules.IHaveGift(m.data.value_or(""), c);
+                    }});
+    return rows;
+}
+
+}  // namespace server

@@ -1,0 +1,88 @@
+// The `bozorgzade` claim of three coins (400), its challenge (403) and the loser's
+// card (407, 408), and their time-outs.
+#include "protocol/message_codes.h"
+#include "server/core/match/card_roles.h"
+#include "server/core/match/handle_game_function.h"
+
+namespace server {
+namespace {
+
+using protocol::code;
+using protocol::NetMsg_Main;
+namespace decision = coin_decisions;
+
+}  // namespace
+
+void HandleGameFunction::GameFunction_b1(const std::string& msgData, const std::string& senderId) {
+    OpenTakeFromBank(msgData, senderId, 3, decision::b3, code(NetMsg_Main::b2));
+}
+
+void HandleGameFunction::GameFunction_b3(const ActionData& entry) {
+    PayTakeFromBank(entry, 3, 3, code(NetMsg_Main::b3));
+}
+
+void HandleGameFunction::GameFunction_b4(const std::string& msgData, const std::string& senderId) {
+    std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::b3);
+    if (!request)
+        return;
+    RoomData& room = *request->room;
+    CloseDecision(room, decision::b3);
+    room.userChallenger = senderId;
+    const std::string claimer = TurnSeat(room).id;
+    const std::vector<std::string> hand = CardsOfHand(TurnSeat(room).cardInHand.value_or(""));
+    if (HandHoldsRole(hand, role_number::bozorgzade)) {
+        VoidCartMustDelete(room, senderId);
+        PayFromBank(room, TurnSeat(room), 3);
+        OneCartShownWeNeedChangeThis(room, claimer, hand, role_number::bozorgzade);
+        OpenDecision(room, decision::b7, senderId);
+        SendGameStateToAllUserInRoom(room, code(NetMsg_Main::b7), decision::b7.typeTime);
+    } else {
+        VoidCartMustDelete(room, claimer);
+        OpenDecision(room, decision::b6, claimer);
+        SendGameStateToAllUserInRoom(room, code(NetMsg_Main::b6), decision::b6.typeTime);
+    }
+}
+
+void HandleGameFunction::GameFunction_b6Force(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    RemoveForceOneCart(*room, entry.targetUserID);
+    IncreaseXpInRoom(*room, room->userChallenger.value_or(""), 10);
+    ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::b8_1));
+}
+
+void HandleGameFunction::GameFunction_b7Force(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    RemoveForceOneCart(*room, entry.targetUserID);
+    IncreaseXpInRoom(*room, room->userLastTurnerId.value_or(""), 3);
+    ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::b8_2));
+}
+
+void HandleGameFunction::GameFunction_b8(const std::string& msgData, const std::string& senderId,
+                                         std::string_view step) {
+    const bool falseClaimerPays = step == "8.1";
+    const DecisionKind& kind = falseClaimerPays ? decision::b6 : decision::b7;
+    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, kind);
+    if (!request)
+        return;
+    TakeChosenCard(*request, kind);
+    if (falseClaimerPays)
+        GameFunction_b8_1(*request->room);
+    else
+        GameFunction_b8_2(*request->room);
+}
+
+void HandleGameFunction::GameFunction_b8_1(RoomData& room) {
+    IncreaseXpInRoom(room, room.userChallenger.value_or(""), 10);
+    ReadyForNewTurn_LastPM(room, code(NetMsg_Main::b8_1));
+}
+
+void HandleGameFunction::GameFunction_b8_2(RoomData& room) {
+    IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), 3);
+    ReadyForNewTurn_LastPM(room, code(NetMsg_Main::b8_2));
+}
+
+}  // namespace server

@@ -1,0 +1,39 @@
+// The open decisions of a match (pending actions) and who may answer them.
+//
+// Each family of actions keeps one table of its decisions: the action's name, the
+// expiry its state shows (`typeTime`) and who may answer it. Every decision is opened,
+// answered and expired the same way (HandleGameFunction::OpenDecision,
+// AnswerableDecision, RoomOfTimeout), so a family only names its rows.
+#pragma once
+
+#include "server/core/layer.h"
+
+#include <string_view>
+
+namespace server {
+
+/// Who may answer an open decision.
+enum class AnsweredBy {
+    Target,     // the player it waits on (a card to give up, an exchange to choose)
+    OtherSeat,  // any other seat in play (a block or a challenge of the target's claim)
+};
+
+struct DecisionKind {
+    std::string_view name;  // the pending action's name
+    int typeTime;           // 0: the short expiry is shown; 1: the long one
+    AnsweredBy answeredBy;
+};
+
+/// The decisions of the coin actions and of the `bozorgzade` claim.
+namespace coin_decisions {
+inline constexpr DecisionKind c3{"c3", 0, AnsweredBy::OtherSeat};  // the two-coin take: a block
+inline constexpr DecisionKind c9{"c9", 0, AnsweredBy::OtherSeat};  // the block: a challenge
+inline constexpr DecisionKind c8{"c8", 1, AnsweredBy::Target};     // the loser's card
+inline constexpr DecisionKind b3{"b3", 0, AnsweredBy::OtherSeat};  // the claim: a challenge
+inline constexpr DecisionKind b6{"b6", 1, AnsweredBy::Target};     // the false claimer's card
+inline constexpr DecisionKind b7{"b7", 1, AnsweredBy::Target};     // the challenger's card
+
+inline constexpr const DecisionKind* kTable[] = {&c3, &c9, &c8, &b3, &b6, &b7};
+}  // namespace coin_decisions
+
+}  // namespace server

@@ -1,0 +1,181 @@
+// The one entry of game requests, the guard every request passes, and the one way a
+// decision is opened, answered and closed.
+#include <algorithm>
+
+#include "protocol/fields.h"
+#include "protocol/message_codes.h"
+#include "server/core/match/handle_game_function.h"
+#include "server/core/rooms/server_room_manager.h"
+#include "server/host/server_host.h"
+
+namespace server {
+namespace {
+
+using protocol::NetMsg_Main;
+
+bool HoldsSeatInPlay(const RoomData& room, const std::string& userId) {
+    return std::any_of(room.inRoomUserDatas.begin(), room.inRoomUserDatas.end(),
+                       [&](const InRoomUserData& seat) {
+                           return seat.id == userId && seat.isDead == SeatStatus::inPlay;
+                       });
+}
+
+}  // namespace
+
+void HandleGameFunction::OnGameRequest(std::int32_t code, const std::string& msgData,
+                                       const std::string& senderId) {
+    switch (static_cast<NetMsg_Main>(code)) {
+        case NetMsg_Main::coin1:
+            return GameFunction_coin1New(msgData, senderId);
+        case NetMsg_Main::coin2:
+            return GameFunction_coin2(msgData, senderId);
+        case NetMsg_Main::c4:
+            return GameFunction_c4(msgData, senderId);
+        case NetMsg_Main::c6:
+            return GameFunction_c6(msgData, senderId);
+        case NetMsg_Main::c8_1:
+            return GameFunction_c8(msgData, senderId, "8.1");
+        case NetMsg_Main::c8_2:
+            return GameFunction_c8(msgData, senderId, "8.2");
+        case NetMsg_Main::b1:
+            return GameFunction_b1(msgData, senderId);
+        case NetMsg_Main::b4:
+            return GameFunction_b4(msgData, senderId);
+        case NetMsg_Main::b8_1:
+            return GameFunction_b8(msgData, senderId, "8.1");
+        case NetMsg_Main::b8_2:
+            return GameFunction_b8(msgData, senderId, "8.2");
+        default:
+            return;
+    }
+}
+
+bool HandleGameFunction::IsLiveMatch(const RoomPtr& room) const {
+    if (room == nullptr || room->inGame != RoomPhase::roomPlaying)
+        return false;
+    // A routine may still hold a room that the registry has removed: that one is over.
+    return links.serverRoomManager.FindRoom(room->id) == room;
+}
+
+std::optional<GameRequest> HandleGameFunction::ReadGameRequest(
+    const std::string& msgData, const std::string& senderId, std::size_t fieldCount,
+    std::optional<std::size_t> actorField) const {
+    if (senderId.empty())
+        return std::nullopt;
+    std::vector<std::string> fields = protocol::SplitFields(msgData, ',');
+    if (fields.size() < fieldCount)
+        return std::nullopt;
+    if (actorField && (*actorField >= fields.size() || fields[*actorField] != senderId))
+        return std::nullopt;
+    RoomPtr room = links.serverRoomManager.FindRoom(fields[0]);
+    if (!IsLiveMatch(room) || !HoldsSeatInPlay(*room, senderId))
+        return std::nullopt;
+    return GameRequest{std::move(room), std::move(fields), senderId};
+}
+
+RoomPtr HandleGameFunction::RoomOfTimeout(const ActionData& entry) const {
+    RoomPtr room = links.serverRoomManager.FindRoom(entry.roomID);
+    return IsLiveMatch(room) ? room : nullptr;
+}
+
+void HandleGameFunction::OpenDecision(const RoomData& room, const DecisionKind& kind,
+                                      const std::string& targetUserID) {
+    // The broadcast before an opening may have ended the match.
+    if (room.inGame != RoomPhase::roomPlaying)
+        return;
+    links.serverRoomManager.AddAction(room.id, std::string(kind.name), targetUserID, kind.typeTime);
+}
+
+std::optional<ActionData> HandleGameFunction::AnswerableDecision(const GameRequest& request,
+                                                                 const DecisionKind& kind) const {
+    const auto& actions = links.serverRoomManager.actions;
+    const auto open = std::find_if(actions.begin(), actions.end(), [&](const ActionData& entry) {
+        return entry.roomID == request.room->id && entry.action == kind.name;
+    });
+    if (open == actions.end())
+        return std::nullopt;
+    const bool isTarget = open->targetUserID == request.sender;
+    const bool allowed = kind.answeredBy == AnsweredBy::Target ? isTarget : !isTarget;
+    return allowed ? std::optional<ActionData>(*open) : std::nullopt;
+}
+
+void HandleGameFunction::CloseDecision(const RoomData& room, const DecisionKind& kind) {
+    links.serverRoomManager.DestroyAction(room.id, std::string(kind.name));
+}
+
+std::optional<GameRequest> HandleGameFunction::ReadAnswer(const std::string& msgData,
+                                                          const std::string& senderId,
+                                                          const DecisionKind& kind) const {
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
+    if (!request || !AnswerableDecision(*request, kind))
+        return std::nullopt;
+    return request;
+}
+
+std::optional<GameRequest> HandleGameFunction::ReadCardChoice(const std::string& msgData,
+                                                              const std::string& senderId,
+                                                              const DecisionKind& kind,
+                                                              ActionData* answered) const {
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 3, 1);
+    if (!request)
+        return std::nullopt;
+    const std::optional<ActionData> open = AnswerableDecision(*request, kind);
+    if (!open || !MayGiveUpCard(*request->room, senderId, request->fields[2]))
+        return std::nullopt;
+    if (answered != nullptr)
+        *answered = *open;
+    return request;
+}
+
+bool HandleGameFunction::MayGiveUpCard(const RoomData& room, const std::string& userID,
+                                       const std::string& cardId) {
+    const auto& debts = room.canRemoveCart;
+    if (!debts || std::find(debts->begin(), debts->end(), userID) == debts->end())
+        return false;
+    for (const InRoomUserData& seat : room.inRoomUserDatas) {
+        if (seat.id != userID)
+            continue;
+        const std::vector<std::string> hand = protocol::SplitFields(seat.cardInHand.value_or(""));
+        return std::find(hand.begin(), hand.end(), cardId) != hand.end() && !cardId.empty();
+    }
+    return false;
+}
+
+std::optional<GameRequest> HandleGameFunction::ReadTurnRequest(const std::string& msgData,
+                                                               const std::string& senderId) const {
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
+    if (!request)
+        return std::nullopt;
+    RoomData& room = *request->room;
+    if (room.status != 100 || room.userTurn < 0 ||
+        static_cast<std::size_t>(room.userTurn) >= room.inRoomUserDatas.size())
+        return std::nullopt;
+    const InRoomUserData& turnSeat = room.inRoomUserDatas[static_cast<std::size_t>(room.userTurn)];
+    // With ten coins or more the turn player owes a `strako` and may do nothing else.
+    if (turnSeat.id != senderId || turnSeat.coin >= kStrakoDutyCoins)
+        return std::nullopt;
+    return request;
+}
+
+void HandleGameFunction::SendToUser(const std::string& userId,
+                                    const protocol::Net_Message& message) {
+    if (outbox != nullptr) {
+        outbox->SendToUser(userId, message);
+        return;
+    }
+    links.host.SendToUser(userId, message);
+}
+
+InRoomUserData* HandleGameFunction::SeatOf(RoomData& room, const std::string& userId) {
+    for (InRoomUserData& seat : room.inRoomUserDatas)
+        if (seat.id == userId)
+            return &seat;
+    return nullptr;
+}
+
+void HandleGameFunction::TakeChosenCard(const GameRequest& request, const DecisionKind& kind) {
+    CloseDecision(*request.room, kind);
+    RemoveOneCart(*request.room, request.sender, request.fields[2]);
+}
+
+}  // namespace server

@@ -1,0 +1,219 @@
+// `HandleGameFunction`: the rules engine of a match.
+//
+// Every game request reaches it through one entry, `OnGameRequest`, with the account
+// that acts: the connection's own account for a client (the dispatcher has checked the
+// request's sender field against it), the bot's id for a computer-controlled player.
+// A request acts only on a room that is in the registry and in play, only from a seat
+// in play in it, and only as the open decision it answers allows; anything else is
+// dropped without a reply. Time-outs come from the room tick through `ActionTimeouts`
+// and act only on a room still in play. The end of a match runs once per room.
+//
+// The definitions are spread over one file per area:
+//   game_requests.cpp    the entry, the request guard and the decision operations
+//   packed_state_broadcast.cpp  the packed state and its per-recipient broadcast
+//   turn_flow.cpp        begin an action, next turn, ChangeTurn, the idle rule, experience
+//   card_loss.cpp        card debts, chosen and default losses, proven cards, elimination
+//   match_end.cpp        the end check, the end of the match and the match record
+//   coin_actions.cpp     codes 300 to 312 and their time-outs
+//   bozorgzade_actions.cpp  codes 400 to 408 and their time-outs
+//   side_requests.cpp    leaving a match (16), the wheel prize (19), the sticker list (57)
+#pragma once
+
+#include "server/core/layer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "server/core/match/decisions.h"
+#include "server/core/match/match_outbox.h"
+#include "server/core/rooms/room_links.h"
+#include "server/host/network_connection.h"
+#include "server/host/server_links.h"
+
+namespace server {
+
+/// A game request that passed the common guard: its room is in the registry and in
+/// play, the sender holds a seat in play in it, and the data has the fields asked for.
+struct GameRequest {
+    RoomPtr room;
+    std::vector<std::string> fields;
+    std::string sender;
+};
+
+class HandleGameFunction : public engine::Component, public MatchRules, public ActionTimeouts {
+  public:
+    explicit HandleGameFunction(ServerLinks& serverLinks) : links(serverLinks) {}
+
+    // --- The entry (game_requests.cpp).
+
+    /// Every game request, codes 300 to 408: from the dispatcher with the connection's
+    /// account, from a computer-controlled player with its own id. Malformed data, an
+    /// unknown room or a sender without a seat in play is dropped.
+    void OnGameRequest(std::int32_t code, const std::string& msgData, const std::string& senderId);
+
+    /// The guard of every request: data of at least `fieldCount` fields whose field 0
+    /// names a room in the registry and in play, from a seat in play; when `actorField`
+    /// is given, that field must name the sender.
+    std::optional<GameRequest> ReadGameRequest(const std::string& msgData,
+                                               const std::string& senderId, std::size_t fieldCount,
+                                               std::optional<std::size_t> actorField) const;
+    /// The room of an expired decision, when it is still in the registry and in play.
+    RoomPtr RoomOfTimeout(const ActionData& entry) const;
+    /// The room itself is in the registry (not a copy a routine still holds) and in play.
+    bool IsLiveMatch(const RoomPtr& room) const;
+
+    /// Opens `kind` on `targetUserID` (nothing when the room is no longer in play).
+    void OpenDecision(const RoomData& room, const DecisionKind& kind,
+                      const std::string& targetUserID);
+    /// The open entry of `kind` that the request's sender may answer: the target for a
+    /// card choice, any other seat in play for a block or a challenge. Nothing when the
+    /// decision is not open or the sender may not answer it.
+    std::optional<ActionData> AnswerableDecision(const GameRequest& request,
+                                                 const DecisionKind& kind) const;
+    void CloseDecision(const RoomData& room, const DecisionKind& kind);
+    /// A block or challenge "roomId,senderId" of the open decision `kind`.
+    std::optional<GameRequest> ReadAnswer(const std::string& msgData, const std::string& senderId,
+                                          const DecisionKind& kind) const;
+    /// A card choice "roomId,senderId,cardId" of the open decision `kind`: from the
+    /// player it waits on, who owes a card and holds `cardId`. The entry answered comes
+    /// back in `answered`.
+    std::optional<GameRequest> ReadCardChoice(const std::string& msgData,
+                                              const std::string& senderId, const DecisionKind& kind,
+                                              ActionData* answered = nullptr) const;
+    /// The sender owes a card and `cardId` is in his hand.
+    static bool MayGiveUpCard(const RoomData& room, const std::string& userID,
+                              const std::string& cardId);
+
+    // --- The packed state and its broadcast (packed_state_broadcast.cpp).
+
+    /// The whole text, unmasked, with expiry now + `expiretTime`; restarts the idle
+    /// count and empties the room's lost hand. Nothing when the match has just ended.
+    std::optional<std::string> PackedGameState(RoomData& room, int expiretTime);
+    /// The packed state under code `op` to every human seat that has not left and is
+    /// connected, each in its own masked copy.
+    void SendGameStateToAllUserInRoom(RoomData& room, int op, int typeTime);
+    /// How many deck cards (from the top) the seat sees in clear: those its own
+    /// exchange offers it; none otherwise.
+    int DeckCardsShownTo(const RoomData& room, const std::string& userId) const;
+
+    // --- Turn flow (turn_flow.cpp).
+
+    void ReadyForNewAction(RoomData& room);
+    /// Ends the action and passes the turn; card debts are cleared; broadcasts under `op`.
+    void ReadyForNewTurn_LastPM(RoomData& room, int op);
+    void ChangeTurn(RoomData& room);
+    static bool isDeadUser(const InRoomUserData& seat);
+    /// The idle-turn rule of the room tick.
+    void GameFunction_ForceChangeTurn(const RoomPtr& room) override;
+    /// The idle turn of a player with ten coins or more: the forced `strako`. Until that
+    /// action exists the turn passes with code 100.
+    virtual void GameFunction_ForcedStrakoOnIdle(RoomData& room);
+    void IncreaseXpInRoom(RoomData& room, const std::string& userID, int type);
+    /// The seat whose turn it is (the room is in play, so the index is a seat).
+    static InRoomUserData& TurnSeat(RoomData& room);
+    /// Moves `amount` coins from the bank to the seat, never more than the bank holds.
+    static void PayFromBank(RoomData& room, InRoomUserData& seat, int amount);
+    /// The experience of each type; 0 for a type outside the table.
+    static int XpOfType(int type);
+    /// A turn player with this many coins may only play `strako`.
+    static constexpr int kStrakoDutyCoins = 10;
+
+    // --- Card debts and losses (card_loss.cpp).
+
+    void VoidCartMustDelete(RoomData& room, const std::string& NewUserID);
+    void VoidRemoveCartMustDelete(RoomData& room, const std::string& userID);
+    /// The player gives up `cartID`, which he owes and holds; anything else does nothing.
+    void RemoveOneCart(RoomData& room, const std::string& userID, const std::string& cartID);
+    /// The default loss: of two cards a `bozorgzade` first card is kept, else the first
+    /// goes; a single card goes.
+    void RemoveForceOneCart(RoomData& room, const std::string& actionDataTargetUserID);
+    void UserMustDie(RoomData& room, const std::string& userID);
+    /// The shown card of role `typeCart` (the last of the role in hand order) goes into
+    /// the deck in place of its top card, the deck is shuffled, and the former top card
+    /// takes the shown card's place in the hand.
+    void OneCartShownWeNeedChangeThis(RoomData& room, const std::string& userID,
+                                      std::vector<std::string> userCarts, int typeCart);
+    /// The player has lost his last card: second place when two were in play, the
+    /// seat is out and the loser's rewards are booked.
+    void AlertUserDie(RoomData& room, const std::string& id);
+    /// Every seat in play without cards becomes out (no message, no bookkeeping).
+    static void CheckAgianUserDeath(RoomData& room);
+
+    // --- The end of a match (match_end.cpp).
+
+    /// One seat left in play of a live match: the end of the match. Answers whether the
+    /// match ended here.
+    bool CheckWinAndLoseGame(const RoomPtr& room) override;
+    bool CheckWinAndLoseGame(RoomData& room);
+    void WeHaveWinnerEndGame(const std::string& winnerID, RoomData& room);
+    void startSaveGameInDatabse(const RoomData& room) override;
+    void gamePartyDistroyDatabse(const RoomData& room) override;
+
+    // --- Coins: 300 to 312 (coin_actions.cpp).
+
+    void GameFunction_coin1New(const std::string& msgData, const std::string& senderId);
+    void GameFunction_coin2(const std::string& msgData, const std::string& senderId);
+    void GameFunction_c4(const std::string& msgData, const std::string& senderId);
+    void GameFunction_c6(const std::string& msgData, const std::string& senderId);
+    /// 310 ("8.1") and 311 ("8.2"): the loser's card. The ending follows whom the card
+    /// loss waited on, as its time-out does, not the code that arrived.
+    void GameFunction_c8(const std::string& msgData, const std::string& senderId,
+                         std::string_view step);
+    void GameFunction_c8_1(RoomData& room);
+    void GameFunction_c8_2(RoomData& room);
+    void GameFunction_c3(const ActionData& entry) override;
+    void GameFunction_c9(const ActionData& entry) override;
+    void GameFunction_c8Forced(const ActionData& entry) override;
+
+    // --- Bozorgzade: 400 to 408 (bozorgzade_actions.cpp).
+
+    void GameFunction_b1(const std::string& msgData, const std::string& senderId);
+    void GameFunction_b4(const std::string& msgData, const std::string& senderId);
+    /// 407 ("8.1") answers "b6", 408 ("8.2") answers "b7".
+    void GameFunction_b8(const std::string& msgData, const std::string& senderId,
+                         std::string_view step);
+    void GameFunction_b8_1(RoomData& room);
+    void GameFunction_b8_2(RoomData& room);
+    void GameFunction_b3(const ActionData& entry) override;
+    void GameFunction_b6Force(const ActionData& entry) override;
+    void GameFunction_b7Force(const ActionData& entry) override;
+
+    // --- Requests beside the rules (side_requests.cpp).
+
+    /// Code 16, data roomId,userId (the own account): the seat has left; when one seat
+    /// is left in play the match ends at once.
+    void RemoveMeFromRoom(const std::string& msgData, const std::string& senderId);
+    /// Code 57, data userId (the own account): the owned sticker ids.
+    void updateStickerList(const std::string& userID, const NetworkConnection& connection);
+    /// Code 19, data userId,value,giftType (the own account): the prize of a free spin
+    /// that this connection has opened (code 49 on a free wheel), when value and type
+    /// are a winnable slot of the wheel.
+    void IHaveGift(const std::string& msgData, const NetworkConnection& connection);
+
+    ServerLinks& links;
+    /// Replaces the host's sends (in-process rules drivers); null = the host's.
+    MatchOutbox* outbox = nullptr;
+
+  private:
+    /// 301 and 400: a turn request for `coins` from a bank that holds them begins the
+    /// action and opens `kind` on the sender, broadcast under `op`.
+    void OpenTakeFromBank(const std::string& msgData, const std::string& senderId, int coins,
+                          const DecisionKind& kind, int op);
+    /// The unanswered take of `coins` is paid, with its experience, and the turn passes.
+    void PayTakeFromBank(const ActionData& entry, int coins, int xpType, int op);
+    /// The turn request of 300, 301 and 400: the sender holds the turn, a new turn waits,
+    /// and he is not under the ten-coin duty.
+    std::optional<GameRequest> ReadTurnRequest(const std::string& msgData,
+                                               const std::string& senderId) const;
+    void SendToUser(const std::string& userId, const protocol::Net_Message& message);
+    InRoomUserData* SeatOf(RoomData& room, const std::string& userId);
+    /// The end of a card choice of `kind` that passed the guard: the decision closes and
+    /// the card goes.
+    void TakeChosenCard(const GameRequest& request, const DecisionKind& kind);
+};
+
+}  // namespace server

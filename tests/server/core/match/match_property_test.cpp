@@ -1,0 +1,166 @@
+// Thousands of seeded random matches of coin actions and challenges, played straight
+// against the rules engine: random legal and illegal requests from every seat, random
+// waits that let decisions expire. Each match must end with exactly one winner booked
+// once; the bank and the seats hold the same coins throughout (the stand-in of the
+// forced `strako` pays its seven to the bank); every account balance is what its
+// ledger says; nothing is logged as failed; one seed plays one match.
+#include <filesystem>
+#include <numeric>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "server/core/match/card_roles.h"
+#include "tests/server/core/match/match_test_support.h"
+
+namespace {
+
+using namespace match_test;
+
+/// The driver's store in memory-backed files where the machine has them: thousands of
+/// matches write tens of thousands of records.
+protocol::ServerData FastStoreData() {
+    protocol::ServerData data = testing_support::MatchDriverData();
+    if (std::filesystem::is_directory("/dev/shm"))
+        data.dataDir = "/dev/shm/" + std::filesystem::path(data.dataDir).filename().string();
+    return data;
+}
+
+/// A stand-in for the forced `strako` of a turn player with ten coins (the real one
+/// belongs to another family), played for him when his turn waits: seven coins go to
+/// the bank and the next seat in play loses a card by default.
+void StandInStrako(server::HandleGameFunction& rules, server::RoomData& room) {
+    rules.ReadyForNewAction(room);
+    server::InRoomUserData& turn = server::HandleGameFunction::TurnSeat(room);
+    turn.coin -= 7;
+    room.coins += 7;
+    const auto seats = room.inRoomUserDatas.size();
+    for (std::size_t step = 1; step < seats; ++step) {
+        server::InRoomUserData& target =
+            room.inRoomUserDatas[(static_cast<std::size_t>(room.userTurn) + step) % seats];
+        if (!server::HandleGameFunction::isDeadUser(target)) {
+            rules.VoidCartMustDelete(room, target.id);
+            rules.RemoveForceOneCart(room, target.id);
+            break;
+        }
+    }
+    rules.ReadyForNewTurn_LastPM(room, protocol::code(NetMsg_Main::newGameState));
+}
+
+const NetMsg_Main kRequests[] = {
+    NetMsg_Main::coin1, NetMsg_Main::coin2, NetMsg_Main::c4,    NetMsg_Main::c6,
+    NetMsg_Main::c8_1,  NetMsg_Main::c8_2,  NetMsg_Main::b1,    NetMsg_Main::b4,
+    NetMsg_Main::b8_1,  NetMsg_Main::b8_2,  NetMsg_Main::coin1, NetMsg_Main::RemoveMeFromRoom,
+};
+
+int CoinsInPlay(const server::RoomData& room) {
+    return std::accumulate(room.inRoomUserDatas.begin(), room.inRoomUserDatas.end(), room.coins,
+                           [](int sum, const server::InRoomUserData& s) { return sum + s.coin; });
+}
+
+/// Plays one match to its end and returns its transcript (every state the observer
+/// seats got, in order).
+std::string PlayOneMatch(testing_support::MatchDriver& driver, engine::Random& draw,
+                         const std::vector<std::string>& ids) {
+    const RoomPtr room = driver.startMatch(ids);
+    const int coins = CoinsInPlay(*room);
+    for (int step = 0; step < 5000 && room->inGame == server::RoomPhase::roomPlaying; ++step) {
+        if (room->status == 100 && server::HandleGameFunction::TurnSeat(*room).coin >= 10 &&
+            driver.openActions(*room).empty()) {
+            StandInStrako(driver.rules(), *room);
+        } else if (draw.range(0, 4) == 0) {
+            driver.tick(static_cast<int>(draw.range(1, 6)));
+        } else {
+            const std::string& sender = ids[static_cast<std::size_t>(draw.range(0, 5))];
+            const NetMsg_Main what = kRequests[draw.range(0, std::size(kRequests))];
+            if (what == NetMsg_Main::RemoveMeFromRoom && draw.range(0, 40) != 0)
+                continue;  // leaving is rare
+            std::string data = room->id + "," + sender;
+            // A card from the sender's hand, or any id.
+            const auto hand = server::CardsOfHand(
+                room->inRoomUserDatas[static_cast<std::size_t>(
+                                          std::find(ids.begin(), ids.end(), sender) - ids.begin())]
+                    .cardInHand.value_or(""));
+            if (!hand.empty() && draw.range(0, 4) != 0)
+                data += "," + hand[static_cast<std::size_t>(
+                                  draw.range(0, static_cast<std::int64_t>(hand.size())))];
+            else
+                data += "," + std::to_string(draw.range(0, 15));
+            driver.request(protocol::code(what), data, sender);
+        }
+        EXPECT_EQ(CoinsInPlay(*room), coins) << "coins of bank and seats conserved";
+    }
+    EXPECT_EQ(room->inGame, server::RoomPhase::roomClosing) << "the match ended";
+    const auto inPlay = std::count_if(room->inRoomUserDatas.begin(), room->inRoomUserDatas.end(),
+                                      [](const auto& s) { return s.isDead == 0; });
+    EXPECT_EQ(inPlay, 1);
+    int winners = 0;
+    std::ostringstream transcript;
+    for (const std::string& id : ids) {
+        const auto wins = driver.outbox.of(id, protocol::code(NetMsg_Main::winGame));
+        winners += static_cast<int>(wins.size());
+        for (const auto& m : driver.outbox.sent[id])
+            transcript << id << ' ' << m.oprator << ' ' << m.data.value_or("") << '\n';
+    }
+    EXPECT_EQ(winners, 1) << "one winner, told once";
+    const auto record = driver.db().gameLog.findOne(store::Filter().eq("_id", room->id));
+    EXPECT_EQ(record->status, 2);
+    driver.tick(2);  // the room goes
+    driver.outbox.sent.clear();
+    return transcript.str();
+}
+
+void ExpectBalancesMatchTheirLedgers(Mongo& db, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        int balance = 1000;
+        for (const auto& line :
+             db.userblance.find(store::FindOptions(store::Filter().eq("userID", id)))) {
+            EXPECT_EQ(line.oldValue, balance) << id;
+            balance = line.newValue;
+        }
+        EXPECT_EQ(db.FindFinancialsWithId(id)->coin, balance) << id;
+        EXPECT_GE(balance, 0);
+    }
+}
+
+std::vector<std::string> SeatIds(int match) {
+    std::vector<std::string> ids;
+    for (int seat = 0; seat < 5; ++seat)
+        ids.push_back(std::to_string(20000000 + match * 10 + seat));
+    return ids;
+}
+
+TEST(MatchProperty, RandomMatchesEndOnceWithConservedCoinsAndTrueLedgers) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kMatches = 100;  // the sanitizer build checks memory, not more matches
+#else
+    constexpr int kMatches = 2000;
+#endif
+    engine::LogCapture log;
+    testing_support::MatchDriver driver(FastStoreData());
+    engine::Random draw(2024);
+    std::vector<std::string> everyone;
+    for (int match = 0; match < kMatches; ++match) {
+        const auto ids = SeatIds(match);
+        PlayOneMatch(driver, draw, ids);
+        everyone.insert(everyone.end(), ids.begin(), ids.end());
+        if (::testing::Test::HasFailure())
+            FAIL() << "match " << match;
+    }
+    ExpectBalancesMatchTheirLedgers(driver.db(), everyone);
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+}
+
+TEST(MatchProperty, OneSeedPlaysOneMatch) {
+    std::string transcripts[2];
+    for (std::string& transcript : transcripts) {
+        testing_support::MatchDriver driver;
+        engine::Random draw(99);
+        transcript = PlayOneMatch(driver, draw, SeatIds(0));
+    }
+    EXPECT_FALSE(transcripts[0].empty());
+    EXPECT_EQ(transcripts[0], transcripts[1]);
+}
+
+}  // namespace
