@@ -25,14 +25,32 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::string WithoutSeparators(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (const char c : text) {
-        if (c != ',' && c != '|' && c != '$' && c != ';')
-            kept += c;
+std::string JoinNumbers(const std::vector<int>& numbers, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += std::to_string(numbers[i]);
     }
-    return kept;
+    return text;
+}
+
+namespace {
+constexpr std::string_view kSeparators = ",|$;";
+}  // namespace
+
+bool HoldsSeparator(std::string_view text) {
+    return text.find_first_of(kSeparators) != std::string_view::npos;
+}
+
+std::string WithoutSeparators(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (kSeparators.find(c) == std::string_view::npos)
+            out.push_back(c);
+    }
+    return out;
 }
 
 }  // namespace protocol

@@ -17,6 +17,11 @@ std::vector<std::string> SplitFields(std::string_view text, char separator = ','
 /// numeric field with a space ("3 ,1"); readers of those fields trim before parsing.
 std::string_view TrimBlanks(std::string_view text);
 
+/// `numbers` in decimal joined by `separator`; "" for none.
+std::string JoinNumbers(const std::vector<int>& numbers, char separator);
+
+/// Whether `text` holds one of the separators "," "|" "$" ";".
+bool HoldsSeparator(std::string_view text);
 /// `text` without the separators ("," "|" "$" ";"), for a text a player chose (a
 /// name) that the server writes into a field of a text it builds: whatever the player
 /// typed, it stays one field and never shifts the fields, rows or seats after it.

@@ -11,6 +11,9 @@ void CollectDispatchRows(DispatchTable& table, ServerLinks& links) {
     table.Add(VersionRows(links));
     table.Add(LoginRows(links));
     table.Add(LobbyRows(links));
+    table.Add(PrizeRows(links));
+    table.Add(ScoreRows(links));
+    table.Add(ProfileRows(links));
     table.Add(StorageRows(links));
     table.Add(RoomRows(links));
     table.Add(FriendRows(links));

@@ -2,17 +2,13 @@
 
 #include <vector>
 
+#include "protocol/fields.h"
+
 namespace server {
 namespace {
 
 std::string idList(const std::vector<int>& ids) {
-    std::string text;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0)
-            text += "|";
-        text += std::to_string(ids[i]);
-    }
-    return text;
+    return protocol::JoinNumbers(ids, '|');
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "server/core/match/handle_game_function.h"
+#include "server/core/referral_prize_check.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
 #include "server/host/server_links.h"
@@ -54,6 +55,10 @@ ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData
     links.serverRoomManager.dontDestroyOnLoad();
     links.handleUIFunction.dontDestroyOnLoad();
     links.handleGameFunction.dontDestroyOnLoad();
+    links.db.prizeList = settings.prizeList;
+    auto& referral = scene.add<ReferralPrizeCheck>(links.db);
+    links.serverRoomManager.referralPrizes.use(referral);
+    referral.dontDestroyOnLoad();
     return links.serverCode;
 }
 

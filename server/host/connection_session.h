@@ -25,6 +25,13 @@ struct ConnectionSession {
     /// A free spin of the lucky wheel was taken on this connection (code 49 found the
     /// wheel free); it allows one wheel prize (code 19), which consumes it.
     bool freeSpinOpen = false;
+    /// What this connection has sent of the requests that are capped per connection
+    /// (limits in HandleUIFunction): name reports, error reports, push tokens, and gift
+    /// codes that named no code.
+    int nameReports = 0;
+    int errorReports = 0;
+    int pushTokens = 0;
+    int giftCodeMisses = 0;
 };
 
 }  // namespace server

@@ -3,6 +3,32 @@
 #include "protocol/settings_file.h"
 
 namespace server {
+namespace {
+
+// The ladder: a list of objects with whole-number "type" and "value".
+bool ReadPrizeList(const nlohmann::json& root, PrizeList& ladder, std::string& error) {
+    const auto it = root.find("prizeList");
+    if (it == root.end() || it->is_null())
+        return true;
+    if (!it->is_array()) {
+        error = "setting \"prizeList\" must be a list";
+        return false;
+    }
+    PrizeList read;
+    for (const nlohmann::json& step : *it) {
+        Prize prize;
+        if (!step.is_object() || !protocol::settings::Read(step, "type", prize.type, error) ||
+            !protocol::settings::Read(step, "value", prize.value, error)) {
+            error = "setting \"prizeList\" must hold {\"type\", \"value\"} steps";
+            return false;
+        }
+        read.push_back(prize);
+    }
+    ladder = std::move(read);
+    return true;
+}
+
+}  // namespace
 
 std::optional<ServerSettings> ParseServerSettings(const std::string& jsonText, std::string& error) {
     const auto root = protocol::settings::ParseObject(jsonText, error);
@@ -16,7 +42,8 @@ std::optional<ServerSettings> ParseServerSettings(const std::string& jsonText, s
                     Read(*root, "smsSender", settings.sms.sender, error) &&
                     Read(*root, "loginWithNameEnabled", settings.loginWithNameEnabled, error) &&
                     Read(*root, "connectionsPerAddress", settings.connectionsPerAddress, error) &&
-                    Read(*root, "loginWaitSeconds", settings.loginWaitSeconds, error);
+                    Read(*root, "loginWaitSeconds", settings.loginWaitSeconds, error) &&
+                    ReadPrizeList(*root, settings.prizeList, error);
     if (!ok)
         return std::nullopt;
     protocol::settings::OverrideFromEnvironment("CARDGAME_SMS_KEY", settings.sms.key);

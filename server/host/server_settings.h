@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "server/host/prize.h"
+
 namespace server {
 
 /// Where and how the login codes are sent.
@@ -43,6 +45,8 @@ struct ServerSettings {
     /// it (key "loginWaitSeconds"). Longer than an SMS code lives, so a player who
     /// waits for the code is never cut off.
     unsigned loginWaitSeconds = 15 * 60;
+    /// The referral prize ladder (key "prizeList": a list of {"type", "value"}).
+    PrizeList prizeList;
 };
 
 /// Reads the server's settings from a JSON object text. Absent keys keep their

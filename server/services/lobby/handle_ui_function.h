@@ -14,6 +14,7 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "protocol/message_codes.h"
 #include "protocol/server_data.h"
 #include "server/host/network_connection.h"
 #include "server/host/server_links.h"
@@ -29,6 +30,8 @@ class SmsSender;
 }
 
 namespace server {
+
+struct ConnectionSession;
 
 class HandleUIFunction : public engine::Component {
   public:
@@ -93,9 +96,81 @@ class HandleUIFunction : public engine::Component {
     /// The cached offer at position `index`, or nullptr.
     const OfferStruct* GetOfferByID(std::size_t index) const;
 
+    // --- Referral, gift codes and the daily prize (handle_ui_prizes.cpp).
+
+    /// Code 61, data "userId,code": the gift code's reply ("-1", "-2", "0", "1", "2").
+    /// Data without the code gets no reply; after kGiftCodeMissesPerConnection codes
+    /// that named no code, the connection's further code-61 requests get none either.
+    void GiftCode(const std::string& msgData, const NetworkConnection& connection);
+    static constexpr int kGiftCodeMissesPerConnection = 5;
+    /// Code 64, data: the user id. The ladder text (`Mongo::getPrizeStatus`).
+    void getPrizeStatus(const std::string& userId, const NetworkConnection& connection);
+    /// Code 90, data: the user id. "day,activeTime,dailyType".
+    void GetMyDailyPrize(const std::string& userId, const NetworkConnection& connection);
+    /// Code 91, data: the user id. Claims the day's prize when it is due; a coin or VIP
+    /// prize is followed 0.1 s later by code 8 `handler` 2. No code-91 reply.
+    void ActiveMyDailyPrize(const std::string& userId, const NetworkConnection& connection);
+
+    // --- Score tables (handle_ui_scores.cpp).
+
+    /// Code 24: the first page of tables 1, 2, 3 and 4 as code 24 `handler` 1 to 4,
+    /// one frame apart, each built just before it is sent.
+    engine::Routine RequestTopScore(NetworkConnection connection);
+    /// Code 25, data "type,offset": one page of the table as code 25 `handler` type.
+    /// A type other than "1" to "4" or an offset that is not a number gets no reply.
+    void RequestTopScoreMore(const std::string& msgData, const NetworkConnection& connection);
+    /// Code 26, data: the user id. The player's place in tables 1 to 4 as code 26
+    /// `handler` 1 to 4, one frame apart ("-1" without a record to rank).
+    engine::Routine RequestMyPositionInAllScore(std::string userId, NetworkConnection connection);
+
+    // --- Profile and cosmetics (handle_ui_profile.cpp). A missing record ends a
+    // request without reply.
+
+    /// Code 27: the slides as "imageUrl,openType,openUrl" rows joined by "|".
+    void RequestDataForSlider(const NetworkConnection& connection);
+    /// Code 29, data: the user id. Six replies 29, `handler` 1 to 6, one frame apart:
+    /// card face and card back in use, then the owned avatars, card backs, card faces
+    /// and environments.
+    engine::Routine GetDataProfileUser(std::string userId, NetworkConnection connection);
+    /// Code 30, data "userId,newName": reply 30 "newName,status" (`Mongo::ChangeName`;
+    /// a refused name is echoed without its separators).
+    void ChangeUserName(const std::string& msgData, const NetworkConnection& connection);
+    /// Codes 31, 32, 33 and 42, data "userId,itemId": the item in use. No reply.
+    void ChangeAvatar(const std::string& msgData);
+    void ChangeBackCart(const std::string& msgData);
+    void ChangeModelCart(const std::string& msgData);
+    void ChangeEnvironment(const std::string& msgData);
+    /// Code 36, data: the user id. Reply 36: the owned environments.
+    void GetUserEnBought(const std::string& userId, const NetworkConnection& connection);
+    /// Code 53, data: the user id. Reply 53 "coin,cup,xp".
+    void updateMiniUserBox(const std::string& userId, const NetworkConnection& connection);
+
+    // --- Reports, push tokens and news (handle_ui_reports.cpp). Each connection may
+    // send at most the number below of each kind; the rest are dropped unread.
+
+    /// Code 60, data "userId,condition,stackTrace". No reply.
+    void ReportBug(const std::string& msgData, const NetworkConnection& connection);
+    static constexpr int kErrorReportsPerConnection = 20;
+    /// Code 45, data: the reported user's id. No reply.
+    void userInappropriateName(const std::string& reportedUserId,
+                               const NetworkConnection& connection);
+    static constexpr int kNameReportsPerConnection = 10;
+    /// Code 66, data "userId|token", for the connection's own account only. No reply.
+    void fireBaseToken(const std::string& msgData, const NetworkConnection& connection);
+    static constexpr int kPushTokensPerConnection = 3;
+    /// Code 65: reply 65 with the news item shown, or nothing.
+    void checkNews(const NetworkConnection& connection);
+
     ServerLinks& links;
 
   private:
+    /// One reply to `connection`.
+    void answer(protocol::NetMsg_Main code, std::string data, const NetworkConnection& connection,
+                int handler = 0);
+    /// Takes one of `limit` uses of a per-connection allowance; false once it is spent
+    /// or when the connection is gone.
+    bool takeAllowance(int ConnectionSession::*counter, int limit,
+                       const NetworkConnection& connection);
     /// The call of the SMS service, polled once a frame until it has finished.
     engine::Routine SendSmsWithPanel(std::string phone, std::string code,
                                      NetworkConnection connection);

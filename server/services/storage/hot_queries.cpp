@@ -92,6 +92,34 @@ FindOptions ScoreSnapshot(ScoreTable table, std::int64_t limit) {
     return FindOptions{Filter(), {{ScoreKey(table), SortOrder::Descending}}, 0, limit};
 }
 
+Filter GiftCodeByName(const std::string& name) {
+    return Filter().eq("name", name);
+}
+
+Filter GiftCodeUse(const std::string& userId, const std::string& giftId) {
+    return Filter().eq("userID", userId).eq("GiftCodeID", giftId);
+}
+
+Filter DailyGiftByUser(const std::string& userId) {
+    return Filter().eq("userID", userId);
+}
+
+Filter DailyGiftTableByType(int type) {
+    return Filter().eq("type", type);
+}
+
+Filter ForbiddenNameByName(const std::string& name) {
+    return Filter().eq("name", name);
+}
+
+Filter NameAlertByUser(const std::string& userId) {
+    return Filter().eq("userName", userId);
+}
+
+Filter ActiveNews() {
+    return Filter().eq("status", 1);
+}
+
 const std::vector<IndexDeclaration>& HotIndexes() {
     // Directions follow the sorts: SQLite then walks the index forward, and the store
     // order of ties (ascending) falls out of the index for free.
@@ -111,6 +139,13 @@ const std::vector<IndexDeclaration>& HotIndexes() {
          {{{"cupMonth", SortOrder::Descending}, {store::kIdField, SortOrder::Descending}}}},
         {Collection::Values,
          {{{"cupWeek", SortOrder::Descending}, {store::kIdField, SortOrder::Descending}}}},
+        {Collection::GiftCode, {{{"name"}}}},
+        {Collection::UsedGiftCode, {{{"userID"}, {"GiftCodeID"}}}},
+        {Collection::DailyGift, {{{"userID"}}}},
+        {Collection::DailyGiftType, {{{"type"}}}},
+        {Collection::ForbiddenName, {{{"name"}}}},
+        {Collection::UserNameAlert, {{{"userName"}}}},
+        {Collection::News, {{{"status"}}}},
     };
     return indexes;
 }

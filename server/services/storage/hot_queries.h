@@ -50,6 +50,22 @@ store::Filter ScoreAtOrAbove(ScoreTable table, int score);
 /// The snapshot of a reset: key descending only, ties in store order.
 store::FindOptions ScoreSnapshot(ScoreTable table, std::int64_t limit);
 
+/// A gift code by the text players type ("0-giftcode"), and one player's use of a
+/// code ("1-usedgiftcode").
+store::Filter GiftCodeByName(const std::string& name);
+store::Filter GiftCodeUse(const std::string& userId, const std::string& giftId);
+
+/// A player's daily-prize state ("1-dailyGift") and a prize table ("1-dailyGiftType").
+store::Filter DailyGiftByUser(const std::string& userId);
+store::Filter DailyGiftTableByType(int type);
+
+/// A forbidden name ("0-ForbiddenName") and a reported user ("0-UserNameAlert").
+store::Filter ForbiddenNameByName(const std::string& name);
+store::Filter NameAlertByUser(const std::string& userId);
+
+/// The news items shown ("1-news", `status` 1).
+store::Filter ActiveNews();
+
 /// An index the storage declares when it opens.
 struct IndexDeclaration {
     store::Collection collection;

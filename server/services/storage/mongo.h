@@ -21,6 +21,7 @@
 
 #include "server/services/layer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "engine/routine.h"
 #include "protocol/server_data.h"
 #include "server/host/network_connection.h"
+#include "server/host/prize.h"
 #include "server/models/records.h"
 #include "server/services/sms/sms_guard.h"
 #include "server/services/storage/shop_cache.h"
@@ -342,6 +344,10 @@ class Mongo : public engine::Component {
     /// The caller starts the returned routine; the grant happens when it starts.
     engine::Routine UpdateUserGift(std::string userId, int giftType, int value,
                                    server::NetworkConnection connection, TypeOfCoinBlance reason);
+    /// After 0.1 s, the money part of the account texts (code 8, `handler` 2) as stored
+    /// then, to `connection` if it is still open: the reply that follows a grant.
+    engine::Routine SendMoneyDetailsAfterGift(std::string userId,
+                                              server::NetworkConnection connection);
 
     // --- Coin purchases of shop items (mongo_shop.cpp).
 
@@ -364,6 +370,169 @@ class Mongo : public engine::Component {
     /// kind changes nothing. Changes no balance. No profile-values record: nothing.
     void AddBoughtItemToUser(const std::string& userId, int boughtItem, const std::string& itemType,
                              int coinPayment);
+
+    // --- Owned items (mongo_prize_items.cpp).
+
+    /// A coins line that goes with an item: the balance change and its reason.
+    struct LedgerEntry {
+        int amount = 0;
+        TypeOfCoinBlance reason = TypeOfCoinBlance::unkNown;
+    };
+    /// Appends item `itemId` to the owner's list of kind `kind`, with `line` (written
+    /// first) when there is one, in one transaction; changes no balance. An avatar
+    /// already owned is not added again (no line). False, with nothing written, when
+    /// the user has no profile-values record, the kind has no list, or the avatar is
+    /// owned already.
+    bool AddOwnedItem(const std::string& userId, int itemId, int kind,
+                      std::optional<LedgerEntry> line);
+
+    /// Gives item `itemId` of kind `kind` ("4" to "8" as numbers) without payment: in
+    /// one transaction, a coins line of change 0 with `reason` and the item appended
+    /// to the owner's list. An avatar already owned is not given again (no line).
+    /// Returns false, with nothing written, when the user has no profile-values
+    /// record, the kind has no list, or the avatar is owned already.
+    bool AddPrizeItem(const std::string& userId, int itemId, int kind, TypeOfCoinBlance reason);
+
+    // --- Referral prizes, code 64 (mongo_referral.cpp).
+
+    /// At the destruction of a room, for each human seat: a player who signed up with
+    /// an invitation code gets 200 coins once (ledger reason 29, code 68 text), and the
+    /// inviter's count goes up by one with the ladder step it reaches. The check is
+    /// made once per player: an invitation code that is the player's own id or names
+    /// no account is closed without reward. All writes are one transaction.
+    void CheckUserForPrizeReferral(const std::string& userID);
+    /// Gives ladder step `counter` of `prizeList` to the inviter; past the end, nothing.
+    void addPrize(int counter, const std::string& accreferralID);
+    /// A referral item prize of kind "4", "5", "7" or "8" (see `AddPrizeItem`).
+    void AddBoughtItemToUserNoPaymentForPrize(const std::string& userID, int boughtItem,
+                                              const std::string& itemType);
+    /// Code 64: the player's count of invited players ("0" without a money record),
+    /// "|", then every ladder step as "type,value", the steps joined by ";".
+    std::string getPrizeStatus(const std::string& userID);
+    /// The referral prize ladder, from the server's settings.
+    PrizeList prizeList;
+
+    // --- Gift codes, code 61 (mongo_gift_code.cpp).
+
+    /// What a gift code request came to; the numbers are the reply texts.
+    enum class GiftCodeOutcome {
+        Unknown,      // "-1": no code has this name
+        Disabled,     // "-2"
+        Exhausted,    // "0": every allowed use is taken
+        AlreadyUsed,  // "1": this player has used it
+        Given,        // "2": the coins were added
+        NotDone,      // no reply: no money record, or the balance would leave its range
+    };
+    /// Redeems `code` (Persian digits converted) for the player. The checks, the
+    /// ledger line, the balance, the use record and the code's count are read and
+    /// written in one transaction, so no code is used beyond its limit and no player
+    /// uses one twice.
+    GiftCodeOutcome chechGiftCode(const std::string& userID, const std::string& code);
+    /// The reply text of an outcome ("" for `NotDone`).
+    static std::string GiftCodeReply(GiftCodeOutcome outcome);
+
+    // --- The daily prize, codes 90 and 91 (mongo_daily_prize.cpp).
+
+    /// The player's daily-prize state, or nothing.
+    std::optional<Model_DailyGift> findUseDailyWith_userID(const std::string& userID);
+    /// Code 90: the player's state, made on the first call (a table drawn from 1 to 4,
+    /// day 1, due at once), as "day,activeTime,dailyType".
+    std::string GetMyDailyPrize(const std::string& userID);
+    /// Code 91: when the next prize is due, gives the prize of the day and moves the
+    /// series one day on, due again 86400 s from now; all in one transaction, so a
+    /// period's prize is given once however many claims arrive. Returns the kind of
+    /// grant that was made (1 coins, 2 VIP days) when the player is to be sent the
+    /// money part of the account texts; nothing otherwise.
+    std::optional<int> ActiveMyDailyPrize(const std::string& userID);
+    /// The prize of one day of table `dailyType`; false when the table has no row.
+    /// Returns through `grant` the gift kind of a coin or VIP prize.
+    bool addPrizeDaily(const std::string& userID, int dailyType, int day,
+                       std::optional<int>& grant);
+    /// A daily item prize of kind "5", "7" or "8" (see `AddPrizeItem`).
+    void AddBoughtItemToUserNoPaymentForDailyPrize(const std::string& userID, int boughtItem,
+                                                   const std::string& itemType);
+
+    // --- Score tables, codes 24 to 26 (mongo_scores.cpp). Rows are
+    // "userName,activeBanner,cup,xp" (the month and week tables add the period's cups),
+    // each followed by "|"; separators in a stored name are left out of its row.
+
+    /// The first 8 rows of the all-time cups, experience, month and week tables.
+    std::string RequestTopScoreAll();
+    std::string RequestTopScoreXpAll();
+    std::string RequestTopScoreMonth();
+    std::string RequestTopScoreWeek();
+    /// Up to 8 rows after the first `offset` records of table `type` ("1" to "4"); ""
+    /// for an offset above 49 or below 0. Nothing for a type or offset that is not one.
+    std::optional<std::string> RequestTopScoreAllMore(const std::string& offset,
+                                                      const std::string& type);
+    /// The player's place in table `type` (1 to 4): the number of records at or above
+    /// the player's score. -1 without a record to rank, 0 for another type.
+    std::int64_t RequestMyPositionInScore(const std::string& userID, int type);
+
+    // --- Cup resets (mongo_cup_reset.cpp).
+
+    /// Closes the week (month): with the right admin token, the 50 best of the period
+    /// are stored as one "1-ScoreLog" snapshot and every player's period cups become
+    /// 0, all in one transaction. A wrong or empty token changes nothing.
+    void StartResetCupWeek(const std::string& api);
+    void StartResetCupMonth(const std::string& api);
+    /// 1 sets every `cupWeek` to 0, 2 every `cupMonth`; any other value does nothing.
+    void resetScoreWeekMonth(int type);
+    /// Whether `api` equals the stored admin token; an empty stored token refuses all.
+    bool CheckApi(const std::string& api);
+
+    // --- Profile and cosmetics, codes 29 to 33, 36, 42 and 53 (mongo_profile.cpp).
+    // Each operation reads the user's records afresh; none without its records.
+
+    /// Code 53: "coin,cup,xp" of the money record and the account.
+    std::optional<std::string> updateMiniUserBox(const std::string& userID);
+    /// Type 1: `activeModelCart`; type 2: `activeBackCart`; another type: "".
+    std::optional<std::string> GetActiveCart(const std::string& userID, int type);
+    /// The owned lists as ids joined by "," in stored order ("" when empty).
+    std::optional<std::string> GetBoughtAvatar(const std::string& userID);
+    std::optional<std::string> GetBoughtBackCart(const std::string& userID);
+    std::optional<std::string> GetBoughtModelCart(const std::string& userID);
+    std::optional<std::string> GetBoughtEnvironment(const std::string& userID);
+
+    /// What a rename came to; the numbers are the status texts of code 30.
+    enum class RenameOutcome {
+        Refused,         // "-1": forbidden, or not a name (player_name::IsAcceptable)
+        NotEnoughCoins,  // "-2": the balance is below the price
+        SameName,        // "2": the name is the current one
+        Renamed,         // "1": charged `priceChaneName` with its ledger line and renamed
+        NotDone,         // no reply: no account, or no money record
+    };
+    /// Code 30. The check, the charge with its ledger line and the new name are one
+    /// transaction; the balance never goes below zero.
+    RenameOutcome ChangeName(const std::string& userID, const std::string& newName);
+    static std::string RenameReply(RenameOutcome outcome);
+
+    /// Codes 31, 32, 33 and 42: the avatar, card back, card face model or environment
+    /// in use. Only an owned item is put in use (card backs, faces and environments
+    /// also their default, id 0); returns false when nothing was changed.
+    bool ChangeAvatar(const std::string& userID, int avatarId);
+    bool ChangeBackCart(const std::string& userID, int backCartId);
+    bool ChangeModelCart(const std::string& userID, int modelCartId);
+    bool ChangeEnvironment(const std::string& userID, int environmentId);
+
+    // --- Reports, push tokens and news, codes 45, 60, 65 and 66 (mongo_reports.cpp).
+
+    /// Longest stored parts of an error report and of a push token, in bytes; longer
+    /// texts are cut at a character boundary (reports) or refused (tokens).
+    static constexpr std::size_t kMaxReportConditionBytes = 1024;
+    static constexpr std::size_t kMaxReportStackBytes = 2048;
+    static constexpr std::size_t kMaxPushTokenBytes = 256;
+    /// Code 60: stores the report of an existing account; false when none was stored.
+    bool ReportBug(const std::string& userID, const std::string& condition,
+                   const std::string& stackTrace);
+    /// Code 45: reports the name of an existing account once; false when nothing new
+    /// was stored.
+    bool AddAlertUserName(const std::string& reportedUserID);
+    /// Code 66: the device's push token; false when nothing was stored.
+    bool fireBaseToken(const std::string& userID, const std::string& token);
+    /// Code 65: the first news item shown, as
+    /// "textTitle|textBody|imageLink|btnText|btnLink|newsID"; nothing without one.
+    std::optional<std::string> checkNews();
 
     // --- Shop caches and live switches (mongo_sync.cpp).
 

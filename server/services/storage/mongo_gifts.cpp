@@ -43,6 +43,11 @@ engine::Routine Mongo::UpdateUserGift(std::string userId, int giftType, int valu
                                       server::NetworkConnection connection,
                                       TypeOfCoinBlance reason) {
     UpdateUserGiftNoResponse(userId, giftType, value, reason);
+    return SendMoneyDetailsAfterGift(std::move(userId), connection);
+}
+
+engine::Routine Mongo::SendMoneyDetailsAfterGift(std::string userId,
+                                                 server::NetworkConnection connection) {
     co_await engine::WaitSeconds{0.1};
     // The player may have gone during the wait; the reply is then not sent.
     if (links().host.SessionOf(connection) == nullptr)

@@ -1,30 +1,12 @@
 // Coin purchases of shop items and the owned-items lists they fill.
-#include <algorithm>
 #include <string>
 
 #include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
+#include "server/services/storage/owned_items.h"
 #include "server/services/storage/shop_item_type.h"
 
 namespace {
-
-// The owner's list of a kind of item, or nullptr for kinds that have none.
-std::vector<int>* OwnedListOf(Model_Values& owned, int kind) {
-    switch (static_cast<ShopItemType>(kind)) {
-        case ShopItemType::environment:
-            return &owned.boughtEnvironment;
-        case ShopItemType::backCart:
-            return &owned.boughtBackCart;
-        case ShopItemType::modelCart:
-            return &owned.boughtModelCart;
-        case ShopItemType::sticker:
-            return &owned.boughtSticker;
-        case ShopItemType::avatar:
-            return &owned.boughtBanner;
-        default:
-            return nullptr;
-    }
-}
 
 // The ledger reason of a coin purchase of a kind, or nothing when none is written.
 std::optional<TypeOfCoinBlance> PurchaseReasonOf(int kind) {
@@ -56,10 +38,6 @@ int KindOfText(const std::string& text) {
 bool IsSoldForCoins(int kind) {
     return kind == KindCode(ShopItemType::environment) ||
            kind == KindCode(ShopItemType::backCart) || kind == KindCode(ShopItemType::sticker);
-}
-
-bool Holds(const std::vector<int>& list, int item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 }  // namespace
@@ -97,20 +75,7 @@ Mongo::PurchaseOutcome Mongo::BuyItemWithCoins(const std::string& userId, int it
 void Mongo::AddBoughtItemToUser(const std::string& userId, int boughtItem,
                                 const std::string& itemType, int coinPayment) {
     const int kind = KindOfText(itemType);
-    RunInTransaction([&] {
-        const store::Filter query = hot_queries::ById(userId);
-        std::optional<Model_Values> owned = values.findOne(query);
-        if (!owned)
-            return;
-        std::vector<int>* list = OwnedListOf(*owned, kind);
-        if (list == nullptr)
-            return;
-        if (const std::optional<TypeOfCoinBlance> reason = PurchaseReasonOf(kind)) {
-            addCoinBlance(userId, 1, coinPayment, *reason);
-        } else if (Holds(*list, boughtItem)) {
-            return;  // an avatar is owned once
-        }
-        list->push_back(boughtItem);
-        values.replaceOne(query, *owned);
-    });
+    const std::optional<TypeOfCoinBlance> reason = PurchaseReasonOf(kind);
+    AddOwnedItem(userId, boughtItem, kind,
+                 reason ? std::optional(LedgerEntry{coinPayment, *reason}) : std::nullopt);
 }

@@ -74,6 +74,39 @@ std::vector<PlanCase> Cases() {
          [](SqliteStore& s) {
              return s.explainFindOne(Collection::Sms, hot_queries::SmsByPhone("0912"));
          }},
+        {"GiftCodeByName",
+         [](SqliteStore& s) {
+             return s.explainFindOne(Collection::GiftCode, hot_queries::GiftCodeByName("GIFT"));
+         }},
+        {"GiftCodeUse",
+         [](SqliteStore& s) {
+             return s.explainCount(Collection::UsedGiftCode,
+                                   hot_queries::GiftCodeUse("12345678", "g1"));
+         }},
+        {"DailyGiftByUser",
+         [](SqliteStore& s) {
+             return s.explainFindOne(Collection::DailyGift,
+                                     hot_queries::DailyGiftByUser("12345678"));
+         }},
+        {"DailyGiftTableByType",
+         [](SqliteStore& s) {
+             return s.explainFindOne(Collection::DailyGiftType,
+                                     hot_queries::DailyGiftTableByType(2));
+         }},
+        {"ForbiddenNameByName",
+         [](SqliteStore& s) {
+             return s.explainCount(Collection::ForbiddenName,
+                                   hot_queries::ForbiddenNameByName("Ali"));
+         }},
+        {"NameAlertByUser",
+         [](SqliteStore& s) {
+             return s.explainCount(Collection::UserNameAlert,
+                                   hot_queries::NameAlertByUser("12345678"));
+         }},
+        {"ActiveNews",
+         [](SqliteStore& s) {
+             return s.explainFindOne(Collection::News, hot_queries::ActiveNews());
+         }},
         {"LedgerPage",
          [](SqliteStore& s) {
              return s.explainFind(Collection::UserBlance,
