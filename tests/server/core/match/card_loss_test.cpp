@@ -93,7 +93,8 @@ TEST_F(MatchFixture, TheTurnSkipsSeatsOutOrGoneAndWraps) {
     EXPECT_EQ(room->userTurn, 1);
 }
 
-TEST_F(MatchFixture, TheIdleRuleWaitsForADecisionThenPassesOrTakesACoin) {
+// Each case on its own match, one server at a time.
+TEST(IdleRule, WaitsForADecisionThenPassesOrTakesACoin) {
     struct Case {
         const char* name;
         std::function<void(MatchSetup&)> arrange;
