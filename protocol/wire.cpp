@@ -12,6 +12,15 @@ std::vector<std::uint8_t> EncodeServerMessage(const Net_Message& message) {
     return WriteFixedString(data::MD5Encryption(WriteEnvelope(message)), kCapacity4096Limit);
 }
 
+bool FitsServerFrame(const Net_Message& message) {
+    // TripleDES pads to whole 8-byte blocks (a whole block when already aligned);
+    // Base64 writes 4 characters per 3 bytes, the last group padded.
+    constexpr std::size_t kBlock = 8;
+    const std::size_t cipherBytes = (WriteEnvelope(message).size() / kBlock + 1) * kBlock;
+    const std::size_t base64Bytes = (cipherBytes + 2) / 3 * 4;
+    return base64Bytes <= kCapacity4096Limit;
+}
+
 std::vector<std::uint8_t> EncodeClientMessage(const Net_Message& message, std::size_t limit) {
     return WriteFixedString(WriteEnvelope(message), limit);
 }

@@ -19,6 +19,10 @@ namespace protocol {
 /// The payload of a server message. Without a pass phrase it frames the empty
 /// text, which every receiver drops.
 std::vector<std::uint8_t> EncodeServerMessage(const Net_Message& message);
+/// Whether the server's frame holds `message` whole once enciphered: the Base64 of
+/// its padded cipher text must fit 4093 bytes (an envelope of at most 3063 bytes).
+/// A longer message would be cut by the framing and reach nobody readable.
+bool FitsServerFrame(const Net_Message& message);
 /// The payload of a client or console message, framed at `limit` bytes.
 std::vector<std::uint8_t> EncodeClientMessage(const Net_Message& message,
                                               std::size_t limit = kCapacity512Limit);

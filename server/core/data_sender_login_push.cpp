@@ -3,7 +3,7 @@
 
 #include "engine/routine.h"
 #include "protocol/message_codes.h"
-#include "server/core/login_push_texts.h"
+#include "server/services/sender/login_push_texts.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
 #include "server/services/sender/account_texts.h"

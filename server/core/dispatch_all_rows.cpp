@@ -1,6 +1,8 @@
 // Every area of the server registers its own rows; a code registered twice stops
 // the server at start.
+#include "server/core/admin/admin_room_handlers.h"
 #include "server/core/dispatch_rows.h"
+#include "server/services/admin/admin_rows.h"
 #include "server/services/lobby/lobby_rows.h"
 #include "server/services/storage/storage_rows.h"
 
@@ -19,6 +21,8 @@ void CollectDispatchRows(DispatchTable& table, ServerLinks& links) {
     table.Add(FriendRows(links));
     table.Add(PartyRows(links));
     table.Add(MatchRows(links));
+    table.Add(AdminRows(links));
+    table.Add(AdminRoomRows(links));
 }
 
 }  // namespace server

@@ -5,15 +5,16 @@
 #include "server/core/rooms/room_data.h"
 #include "server/services/storage/mongo.h"
 
-void Mongo::PayEntry(const server::InRoomUserData& seat) {
+int Mongo::PayEntry(const server::InRoomUserData& seat) {
     const std::optional<Model_Types> type = FindTypesWithId(seat.enterType);
     if (!type)
-        return;  // matchmaking seats only existing types; a stray one pays nothing
-    UpdateUserEntry(seat, *type);
+        return 0;  // matchmaking seats only existing types; a stray one pays nothing
+    return UpdateUserEntry(seat, *type);
 }
 
-void Mongo::UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType) {
-    ChargeAtMostBalance(irud.id, thisType.entryCoin, TypeOfCoinBlance::decreaseInComeGameParty);
+int Mongo::UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType) {
+    return ChargeAtMostBalance(irud.id, thisType.entryCoin,
+                               TypeOfCoinBlance::decreaseInComeGameParty);
 }
 
 void Mongo::PayLeaveFee(const server::InRoomUserData& seat) {
@@ -23,11 +24,12 @@ void Mongo::PayLeaveFee(const server::InRoomUserData& seat) {
     ChargeAtMostBalance(seat.id, type->entryCoin / 2, TypeOfCoinBlance::decreaseCanselGameParty);
 }
 
-void Mongo::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBlance reason) {
+int Mongo::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBlance reason) {
     // A fee of zero or less is no charge: a negative fee would be a credit booked as
     // a fee.
     if (fee <= 0)
-        return;
+        return 0;
+    int taken = 0;
     // The balance is read inside the transaction that changes it, so the charge is
     // computed from the balance it lowers.
     RunInTransaction([&] {
@@ -37,8 +39,15 @@ void Mongo::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBl
         // The balance may have fallen below the fee since the seat was taken (a
         // purchase while waiting); the fee then takes what is left, never more.
         const int charge = std::min(fee, std::max(money->coin, 0));
-        if (charge == 0)
-            return;
-        UpdateCoinWithLedger(userId, -charge, reason);
+        if (charge > 0 && UpdateCoinWithLedger(userId, -charge, reason))
+            taken = charge;
     });
+    return taken;
+}
+
+bool Mongo::sendUserGameCrashedAndMoneyBacked(const server::InRoomUserData& seat) {
+    if (seat.entryPaid <= 0)
+        return false;
+    return UpdateCoinWithLedger(seat.id, seat.entryPaid,
+                                TypeOfCoinBlance::increseCoinBySupportCenterAfterServerNeedReset);
 }

@@ -1,11 +1,13 @@
 #include "server/core/server_scene.h"
 
 #include "engine/scene.h"
+#include "server/core/admin/admin_room_handlers.h"
 #include "server/core/match/handle_game_function.h"
 #include "server/core/referral_prize_check.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
 #include "server/host/server_links.h"
+#include "server/services/admin/m_server_handler_managment.h"
 #include "server/services/lobby/handle_ui_function.h"
 #include "server/services/sender/data_sender_to_client.h"
 #include "server/services/storage/mongo.h"
@@ -35,7 +37,9 @@ ServerLinks::ServerLinks(engine::Scene& scene, const protocol::ServerData& serve
       handleUIFunction(scene.add<HandleUIFunction>(*this)),
       handleGameFunction(scene.add<HandleGameFunction>(*this)),
       serverCode(scene.add<ServerCode>(*this, serverData, std::move(transport))),
-      host(serverCode) {
+      host(serverCode),
+      admin(scene.add<M_serverHandlerManagment>(*this)),
+      roomAdmin(scene.add<AdminRoomHandlers>(*this)) {
     serverCode.serverSettings = settings;
     serverRoomManager.matchRules.use(handleGameFunction);
     serverRoomManager.actionTimeouts.use(handleGameFunction);
@@ -59,6 +63,8 @@ ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData
     auto& referral = scene.add<ReferralPrizeCheck>(links.db);
     links.serverRoomManager.referralPrizes.use(referral);
     referral.dontDestroyOnLoad();
+    links.admin.dontDestroyOnLoad();
+    links.roomAdmin.dontDestroyOnLoad();
     return links.serverCode;
 }
 

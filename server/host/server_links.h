@@ -32,6 +32,8 @@ class DataSenderToClient;
 class HandleUIFunction;
 class HandleGameFunction;
 class ServerRoomManager;
+class M_serverHandlerManagment;
+class AdminRoomHandlers;
 
 struct ServerLinks {
     /// Adds every server component to `scene`, each given this bundle, and links them
@@ -54,6 +56,10 @@ struct ServerLinks {
     ServerCode& serverCode;
     /// The connections and the sends (the server component itself, seen from below).
     ServerHost& host;
+    /// The administrators' console: its token check and the codes on stored data.
+    M_serverHandlerManagment& admin;
+    /// The console's codes on the live rooms.
+    AdminRoomHandlers& roomAdmin;
 };
 
 }  // namespace server

@@ -55,8 +55,10 @@ TEST_F(WireTest, ServerMessageFitsUpTo3063JsonBytes) {
     ASSERT_EQ(WriteEnvelope(fits).size(), 3063U);
     EXPECT_EQ(PeekFixedStringCount(EncodeServerMessage(fits)), 4088U);
     EXPECT_EQ(DecodeServerPayload(EncodeServerMessage(fits)), fits);
+    EXPECT_TRUE(FitsServerFrame(fits));
 
     const Net_Message tooLong = MessageWithJsonSize(NetMsg_Main::c3, 3064);
+    EXPECT_FALSE(FitsServerFrame(tooLong));
     EXPECT_EQ(PeekFixedStringCount(EncodeServerMessage(tooLong)), 4093U);
     EXPECT_FALSE(DecodeServerPayload(EncodeServerMessage(tooLong)).has_value());
 }

@@ -49,6 +49,7 @@ struct InRoomUserData {
     bool isConnect = true;                  // present and ready in this room
     int isDead = SeatStatus::inPlay;
     int enterType = 0;  // room type paid for
+    int entryPaid = 0;  // coins the seat paid when the match started; a refund gives back this
     int isCpu = 0;      // 1 = computer-controlled
     int xp = 0;         // experience earned in this match
     int en = 0;         // active table environment

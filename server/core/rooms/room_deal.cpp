@@ -60,17 +60,21 @@ void ServerRoomManager::startGameInitialize(RoomData& room) {
 
 void ServerRoomManager::alertToClientsStartGames(const RoomPtr& room) {
     // Every seat pays its own room type's fee, bots included.
+    // What each paid is kept on its seat: a match stopped before a server reset gives
+    // back exactly that.
     for (std::size_t i = 0; i < room->inRoomUserDatas.size(); ++i)
-        chargeEntryFee(InRoomUserData(room->inRoomUserDatas[i]));
+        room->inRoomUserDatas[i].entryPaid =
+            chargeEntryFee(InRoomUserData(room->inRoomUserDatas[i]));
     room->inGame = RoomPhase::roomPlaying;
     startGame(*room);
 }
 
-void ServerRoomManager::chargeEntryFee(const InRoomUserData& seat) {
+int ServerRoomManager::chargeEntryFee(const InRoomUserData& seat) {
     try {
-        links.db.PayEntry(seat);
+        return links.db.PayEntry(seat);
     } catch (const std::exception& failure) {
         engine::logLine("entry fee of " + seat.id + " not taken: " + failure.what());
+        return 0;
     }
 }
 

@@ -140,7 +140,8 @@ class ServerRoomManager : public engine::Component {
     void alertToClientsStartGames(const RoomPtr& room);
     /// The seat pays its room type's entry fee. A storage failure is logged and the
     /// seat goes on unpaid: the tick must not leave the room to be charged again.
-    void chargeEntryFee(const InRoomUserData& seat);
+    /// Returns the coins taken.
+    int chargeEntryFee(const InRoomUserData& seat);
     /// Code 13 to every online seat; every bot seat is marked busy.
     void startGame(RoomData& room);
     /// The cancel of a dealt room whose seats did not all become ready: the match

@@ -6,26 +6,14 @@
 #include "server/host/request_fields.h"
 #include "server/host/server_host.h"
 #include "server/host/server_links.h"
+#include "server/services/storage/catalogue_rows.h"
 #include "server/services/storage/mongo.h"
 #include "server/services/storage/shop_item_type.h"
 
 namespace {
 
-using record_fields::Json;
-using Row = std::vector<Json>;
-
-// A cell of a stored row read as text: a number reads as its decimal text, an
-// absent or null cell as the empty text.
-std::string CellText(const Row& row, std::size_t column) {
-    if (column >= row.size() || row[column].is_null())
-        return "";
-    const Json& cell = row[column];
-    if (cell.is_string())
-        return cell.get<std::string>();
-    if (cell.is_number_integer())
-        return std::to_string(cell.get<std::int64_t>());
-    return cell.dump();
-}
+using catalogue_rows::CellText;
+using catalogue_rows::Row;
 
 // A cell read as a 32-bit number; the list-only catalogue shows 0 for anything else.
 int CellNumber(const Row& row, std::size_t column) {

@@ -14,14 +14,15 @@ TEST_F(EntryFee, EachSeatPaysItsTypesFeeButNeverBelowZero) {
         int coins;
         int enterType;  // seeded fees: 0 -> 200, 2 -> 1000, 3 -> 5000
         int after;
+        int paid;  // what the seat keeps as paid, and a stopped match gives back
         std::vector<std::pair<int, int>> ledger;  // old, new
     };
     const Case cases[] = {
-        {"93000001", 1000, 0, 800, {{1000, 800}}},
-        {"93000002", 1000, 2, 0, {{1000, 0}}},  // equal to the fee
-        {"93000003", 150, 0, 0, {{150, 0}}},    // spent below the fee while waiting
-        {"93000004", 0, 3, 0, {}},              // nothing left: nothing to book
-        {"93000005", 700, 9, 700, {}},          // no such room type: no fee
+        {"93000001", 1000, 0, 800, 200, {{1000, 800}}},
+        {"93000002", 1000, 2, 0, 1000, {{1000, 0}}},  // equal to the fee
+        {"93000003", 150, 0, 0, 150, {{150, 0}}},     // spent below the fee while waiting
+        {"93000004", 0, 3, 0, 0, {}},                 // nothing left: nothing to book
+        {"93000005", 700, 9, 700, 0, {}},             // no such room type: no fee
     };
     std::vector<server::InRoomUserData> seats;
     for (const auto& c : cases) {
@@ -31,9 +32,11 @@ TEST_F(EntryFee, EachSeatPaysItsTypesFeeButNeverBelowZero) {
     const RoomPtr room = makeRoom(seats, RoomPhase::roomFilling);
     ticks(1);
     ASSERT_EQ(room->inGame, RoomPhase::roomPlaying);
-    for (const auto& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.id);
         EXPECT_EQ(balance(c.id), c.after);
+        EXPECT_EQ(room->inRoomUserDatas[i].entryPaid, c.paid);
         std::vector<std::pair<int, int>> lines;
         for (const auto& line : ledgerOf(c.id)) {
             EXPECT_EQ(line.type, TypeOfCoinBlance::decreaseInComeGameParty);

@@ -1,4 +1,4 @@
-#include "server/core/login_push_texts.h"
+#include "server/services/sender/login_push_texts.h"
 
 #include <vector>
 

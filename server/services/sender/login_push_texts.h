@@ -2,7 +2,7 @@
 // the money part, is `AccountMoneyText` (account_texts.h).
 #pragma once
 
-#include "server/core/layer.h"
+#include "server/services/layer.h"
 
 #include <string>
 
