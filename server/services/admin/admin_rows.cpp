@@ -2,8 +2,10 @@
 // without the admin token.
 #include "server/services/admin/admin_rows.h"
 
+#include "protocol/fields.h"
 #include "protocol/message_codes.h"
 #include "server/services/admin/m_server_handler_managment.h"
+#include "server/services/storage/mongo.h"
 
 namespace server {
 
@@ -42,6 +44,17 @@ std::vector<DispatchRow> AdminRows(ServerLinks& links) {
         routine(NetMsg_Main::editeShopItemPayment, &Admin::editeShopItemPayment),
         routine(NetMsg_Main::editeShopItemPaymentOffer, &Admin::editeShopItemPaymentOffer),
         plain(NetMsg_Main::IgnoreNameAlert, &Admin::IgnoreNameAlert),
+        // The cup resets are the storage's; it compares the token once more itself.
+        admin.Row(code(NetMsg_Main::StartResetCupWeek),
+                  [&links](const Net_Message& m, const NetworkConnection&) {
+                      links.db.StartResetCupWeek(
+                          protocol::SplitFields(m.data.value_or("")).front());
+                  }),
+        admin.Row(code(NetMsg_Main::StartResetCupMonth),
+                  [&links](const Net_Message& m, const NetworkConnection&) {
+                      links.db.StartResetCupMonth(
+                          protocol::SplitFields(m.data.value_or("")).front());
+                  }),
         // The token is the whole data of the reload.
         admin.Row(
             code(NetMsg_Main::syncData),

@@ -10,7 +10,8 @@
 
 namespace server {
 
-/// 48, 3002, 3004 to 3009, 3011, 3014 to 3016 and 3022, each behind the token check.
+/// 48, 3002, 3004 to 3009, 3011, 3014 to 3016, 3019, 3020 and 3022, each behind the
+/// token check.
 std::vector<DispatchRow> AdminRows(ServerLinks& links);
 
 }  // namespace server

@@ -10,9 +10,9 @@
 // The definitions are spread over one file per area: admin_guard.cpp (the token),
 // admin_accounts.cpp (3002, 3007, 3008), admin_names.cpp (3004, 3005, 3006, 3022),
 // admin_shop.cpp (3009, 3011, 3014, 3015, 3016, 48); their rows: admin_rows.cpp.
-// The codes that read or close live rooms (3003, 3017, 3018, 3021) and the cup
-// resets (3019, 3020) are answered in the core (server/core/admin/), behind the same
-// `Row`.
+// The cup resets (3019, 3020) are the storage's (`Mongo::StartResetCupWeek`), routed
+// here. The codes that read or close live rooms (3003, 3017, 3018, 3021) are answered
+// in the core (server/core/admin/), behind the same `Row`.
 #pragma once
 
 #include "server/services/layer.h"

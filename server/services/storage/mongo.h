@@ -484,8 +484,7 @@ class Mongo : public engine::Component {
     void StartResetCupMonth(const std::string& api);
     /// 1 sets every `cupWeek` to 0, 2 every `cupMonth`; any other value does nothing.
     void resetScoreWeekMonth(int type);
-    /// Whether `api` equals the stored admin token; an empty stored token refuses all.
-    bool CheckApi(const std::string& api);
+    // (The token check, `CheckApi`, is the console's: mongo_admin.cpp.)
 
     // --- Profile and cosmetics, codes 29 to 33, 36, 42 and 53 (mongo_profile.cpp).
     // Each operation reads the user's records afresh; none without its records.

@@ -35,14 +35,6 @@ void Run(Mongo& db, int type) {
 
 }  // namespace
 
-bool Mongo::CheckApi(const std::string& api) {
-    const std::optional<Model_ServerInformations> information = ReturnServerInformations();
-    if (!information)
-        return false;
-    const std::string stored = information->apiToken.value_or("");
-    return !stored.empty() && api == stored;
-}
-
 void Mongo::StartResetCupWeek(const std::string& api) {
     if (CheckApi(api))
         Run(*this, kWeek);

@@ -8,11 +8,14 @@ namespace {
 using namespace lobby_test;
 using protocol::NetMsg_Main;
 
+// A stored admin token of a usable length (shorter ones refuse every console request).
+const std::string kAdminToken = "admin-token-0123456789abcdefghijk";
+
 struct ScoreTables : LobbyTest {
     void SetUp() override {
         LobbyTest::SetUp();
         auto info = db().ReturnServerInformations();
-        info->apiToken = "admin-token";
+        info->apiToken = kAdminToken;
         db().serverInformations.replaceOne({}, *info);
     }
     // An account with these scores; month and week cups go to its values record.
@@ -151,7 +154,7 @@ TEST_F(ScoreTables, AResetStoresTheBestOfThePeriodThenZeroesItForEveryone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         db().scoreLog.deleteMany({});
-        (db().*c.reset)("admin-token");
+        (db().*c.reset)(kAdminToken);
         const auto logs = db().scoreLog.find();
         ASSERT_EQ(logs.size(), 1u);
         EXPECT_EQ(logs[0].type, c.type);

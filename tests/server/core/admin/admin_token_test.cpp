@@ -32,6 +32,8 @@ const Request kRequests[] = {
     {NetMsg_Main::editeShopItemPaymentOffer, "1,n,a,1,1,1900000000,1,1,1"},
     {NetMsg_Main::activeGamesOnline, ""},
     {NetMsg_Main::getCountOnlineGame, ""},
+    {NetMsg_Main::StartResetCupWeek, ""},
+    {NetMsg_Main::StartResetCupMonth, ""},
     {NetMsg_Main::ReadyCloseRoomAndResetServer, ""},
     {NetMsg_Main::IgnoreNameAlert, "10000001"},
     {NetMsg_Main::syncData, ""},
@@ -74,7 +76,7 @@ class Scene : public Console {
         return replied || db().FindFinancialsWithId("10000001")->coin != 1000 ||
                account.userName != "player10000001" || db().forbiddenName.count() != 0 ||
                db().userNameAlert.count() != 1 || db().ReturnServerInformations()->canPlay != 1 ||
-               !db().shopCache.itemShops.empty();
+               !db().shopCache.itemShops.empty() || db().scoreLog.count() != 0;
     }
 };
 
