@@ -18,16 +18,27 @@ std::vector<DispatchRow> MatchRows(ServerLinks& links) {
         return session != nullptr && session->userId ? *session->userId : std::string();
     };
     std::vector<DispatchRow> rows;
-    // room id, acting user id (the turn player, blocker, challenger or card giver), ...
-    for (const NetMsg_Main game :
-         {NetMsg_Main::coin1, NetMsg_Main::coin2, NetMsg_Main::c4, NetMsg_Main::c6,
-          NetMsg_Main::c8_1, NetMsg_Main::c8_2, NetMsg_Main::b1, NetMsg_Main::b4, NetMsg_Main::b8_1,
-          NetMsg_Main::b8_2}) {
-        rows.push_back({code(game), SenderField::At(1),
+    const auto gameRow = [&](NetMsg_Main game, SenderField sender) {
+        rows.push_back({code(game), sender,
                         [&rules, accountOf](const Net_Message& m, const NetworkConnection& c) {
                             rules.OnGameRequest(m.oprator, m.data.value_or(""), accountOf(c));
                         }});
-    }
+    };
+    // room id, acting user id (the turn player, blocker, challenger or card giver), ...
+    for (const NetMsg_Main game :
+         {NetMsg_Main::coin1, NetMsg_Main::coin2, NetMsg_Main::c4,      NetMsg_Main::c6,
+          NetMsg_Main::c8_1,  NetMsg_Main::c8_2,  NetMsg_Main::b1,      NetMsg_Main::b4,
+          NetMsg_Main::b8_1,  NetMsg_Main::b8_2,  NetMsg_Main::a2_ok,   NetMsg_Main::a2_accept,
+          NetMsg_Main::a3,    NetMsg_Main::a5,    NetMsg_Main::a6_2_A,  NetMsg_Main::a6_2_C,
+          NetMsg_Main::a10,   NetMsg_Main::a11,   NetMsg_Main::strako2, NetMsg_Main::forceStrako})
+        gameRow(game, SenderField::At(1));
+    // room id, target id, the turn player's id
+    gameRow(NetMsg_Main::a1, SenderField::At(2));
+    // The room id alone, and the target id with the turn player's id or without it: the
+    // rules act for the connection's own account (the blocker, the claimer accepting the
+    // block, the turn player), which must be the seat the request is open to.
+    for (const NetMsg_Main game : {NetMsg_Main::a7, NetMsg_Main::a9, NetMsg_Main::strako})
+        gameRow(game, SenderField::None());
     // room id, user id
     rows.push_back({code(NetMsg_Main::RemoveMeFromRoom), SenderField::At(1),
                     [&rules, accountOf](const Net_Message& m, const NetworkConnection& c) {

@@ -36,4 +36,24 @@ inline constexpr DecisionKind b7{"b7", 1, AnsweredBy::Target};     // the challe
 inline constexpr const DecisionKind* kTable[] = {&c3, &c9, &c8, &b3, &b6, &b7};
 }  // namespace coin_decisions
 
+/// The decisions of `strako`: the server's target waits ("Fc"), then the target's card.
+namespace strako_decisions {
+inline constexpr DecisionKind Fc{"Fc", 0, AnsweredBy::Target};  // the forced strako's window
+inline constexpr DecisionKind strako{"strako", 0, AnsweredBy::Target};  // the target's card
+}  // namespace strako_decisions
+
+/// The decisions of the `killer` claim and the `shahdokht` block. "a2" waits on the
+/// target, who accepts or blocks; any seat but the claimer may challenge it. "a9" waits
+/// on the blocker: the claimer accepts it, any other seat challenges it.
+namespace killer_decisions {
+inline constexpr DecisionKind a2{"a2", 0, AnsweredBy::Target};        // the claim is open
+inline constexpr DecisionKind a2F_D{"a2F_D", 0, AnsweredBy::Target};  // the target's card
+inline constexpr DecisionKind a5f{"a5f", 0, AnsweredBy::Target};      // the false claimer's card
+inline constexpr DecisionKind a6_2F{"a6.2F", 0, AnsweredBy::Target};  // both losses of a true claim
+inline constexpr DecisionKind a6_2F_A{"a6.2F_A", 0, AnsweredBy::Target};  // the target's card
+inline constexpr DecisionKind a6_2F_C{"a6.2F_C", 0, AnsweredBy::Target};  // the challenger's card
+inline constexpr DecisionKind a9{"a9", 0, AnsweredBy::OtherSeat};         // the block is open
+inline constexpr DecisionKind a11{"a11", 0, AnsweredBy::Target};  // the wrong challenger's card
+}  // namespace killer_decisions
+
 }  // namespace server

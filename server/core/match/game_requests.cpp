@@ -45,6 +45,34 @@ void HandleGameFunction::OnGameRequest(std::int32_t code, const std::string& msg
             return GameFunction_b8(msgData, senderId, "8.1");
         case NetMsg_Main::b8_2:
             return GameFunction_b8(msgData, senderId, "8.2");
+        case NetMsg_Main::a1:
+            return GameFunction_a1New(msgData, senderId);
+        case NetMsg_Main::a2_ok:
+            return GameFunction_a2_ok(msgData, senderId);
+        case NetMsg_Main::a2_accept:
+            return GameFunction_a2_accept(msgData, senderId);
+        case NetMsg_Main::a3:
+            return GameFunction_a3(msgData, senderId);
+        case NetMsg_Main::a5:
+            return GameFunction_a5(msgData, senderId);
+        case NetMsg_Main::a6_2_A:
+            return GameFunction_a6_2_A(msgData, senderId);
+        case NetMsg_Main::a6_2_C:
+            return GameFunction_a6_2_C(msgData, senderId);
+        case NetMsg_Main::a7:
+            return GameFunction_a7(msgData, senderId);
+        case NetMsg_Main::a9:
+            return GameFunction_a9(msgData, senderId);
+        case NetMsg_Main::a10:
+            return GameFunction_a10(msgData, senderId);
+        case NetMsg_Main::a11:
+            return GameFunction_a11(msgData, senderId);
+        case NetMsg_Main::strako:
+            return GameFunction_strako(msgData, senderId);
+        case NetMsg_Main::strako2:
+            return GameFunction_strako2(msgData, senderId);
+        case NetMsg_Main::forceStrako:
+            return GameFunction_forceStrako(msgData, senderId);
         default:
             return;
     }
@@ -86,17 +114,23 @@ void HandleGameFunction::OpenDecision(const RoomData& room, const DecisionKind& 
     links.serverRoomManager.AddAction(room.id, std::string(kind.name), targetUserID, kind.typeTime);
 }
 
-std::optional<ActionData> HandleGameFunction::AnswerableDecision(const GameRequest& request,
-                                                                 const DecisionKind& kind) const {
+std::optional<ActionData> HandleGameFunction::OpenEntry(const RoomData& room,
+                                                        const DecisionKind& kind) const {
     const auto& actions = links.serverRoomManager.actions;
     const auto open = std::find_if(actions.begin(), actions.end(), [&](const ActionData& entry) {
-        return entry.roomID == request.room->id && entry.action == kind.name;
+        return entry.roomID == room.id && entry.action == kind.name;
     });
-    if (open == actions.end())
+    return open == actions.end() ? std::nullopt : std::optional<ActionData>(*open);
+}
+
+std::optional<ActionData> HandleGameFunction::AnswerableDecision(const GameRequest& request,
+                                                                 const DecisionKind& kind) const {
+    const std::optional<ActionData> open = OpenEntry(*request.room, kind);
+    if (!open)
         return std::nullopt;
     const bool isTarget = open->targetUserID == request.sender;
     const bool allowed = kind.answeredBy == AnsweredBy::Target ? isTarget : !isTarget;
-    return allowed ? std::optional<ActionData>(*open) : std::nullopt;
+    return allowed ? open : std::nullopt;
 }
 
 void HandleGameFunction::CloseDecision(const RoomData& room, const DecisionKind& kind) {
@@ -142,19 +176,25 @@ bool HandleGameFunction::MayGiveUpCard(const RoomData& room, const std::string& 
 }
 
 std::optional<GameRequest> HandleGameFunction::ReadTurnRequest(const std::string& msgData,
-                                                               const std::string& senderId) const {
-    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
-    if (!request)
+                                                               const std::string& senderId,
+                                                               std::size_t actorField) const {
+    std::optional<GameRequest> request =
+        ReadGameRequest(msgData, senderId, actorField + 1, actorField);
+    if (!request || !HoldsNewTurn(*request->room, senderId))
         return std::nullopt;
-    RoomData& room = *request->room;
-    if (room.status != 100 || room.userTurn < 0 ||
-        static_cast<std::size_t>(room.userTurn) >= room.inRoomUserDatas.size())
-        return std::nullopt;
-    const InRoomUserData& turnSeat = room.inRoomUserDatas[static_cast<std::size_t>(room.userTurn)];
-    // With ten coins or more the turn player owes a `strako` and may do nothing else.
-    if (turnSeat.id != senderId || turnSeat.coin >= kStrakoDutyCoins)
+    const RoomData& room = *request->room;
+    // With ten coins or more the turn player owes a `strako` and may do nothing else;
+    // while the server's strako waits, only his own strako replaces it.
+    if (TurnSeat(*request->room).coin >= kStrakoDutyCoins || OpenEntry(room, strako_decisions::Fc))
         return std::nullopt;
     return request;
+}
+
+bool HandleGameFunction::HoldsNewTurn(const RoomData& room, const std::string& userId) {
+    if (room.status != 100 || room.userTurn < 0 ||
+        static_cast<std::size_t>(room.userTurn) >= room.inRoomUserDatas.size())
+        return false;
+    return room.inRoomUserDatas[static_cast<std::size_t>(room.userTurn)].id == userId;
 }
 
 void HandleGameFunction::SendToUser(const std::string& userId,

@@ -16,6 +16,9 @@
 //   match_end.cpp        the end check, the end of the match and the match record
 //   coin_actions.cpp     codes 300 to 312 and their time-outs
 //   bozorgzade_actions.cpp  codes 400 to 408 and their time-outs
+//   killer_actions.cpp   codes 500 to 512 and 520 and their time-outs
+//   shahdokht_block.cpp  codes 513 to 519 and their time-outs
+//   strako_actions.cpp   codes 800 to 803, the ten-coin duty and their time-outs
 //   side_requests.cpp    leaving a match (16), the wheel prize (19), the sticker list (57)
 #pragma once
 
@@ -50,7 +53,7 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
 
     // --- The entry (game_requests.cpp).
 
-    /// Every game request, codes 300 to 408: from the dispatcher with the connection's
+    /// Every game request, codes 300 to 803: from the dispatcher with the connection's
     /// account, from a computer-controlled player with its own id. Malformed data, an
     /// unknown room or a sender without a seat in play is dropped.
     void OnGameRequest(std::int32_t code, const std::string& msgData, const std::string& senderId);
@@ -75,6 +78,10 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
     std::optional<ActionData> AnswerableDecision(const GameRequest& request,
                                                  const DecisionKind& kind) const;
     void CloseDecision(const RoomData& room, const DecisionKind& kind);
+    /// The room's open entry of `kind`, whoever it waits on.
+    std::optional<ActionData> OpenEntry(const RoomData& room, const DecisionKind& kind) const;
+    /// A new turn waits (nothing under way) and `userId` holds it.
+    static bool HoldsNewTurn(const RoomData& room, const std::string& userId);
     /// A block or challenge "roomId,senderId" of the open decision `kind`.
     std::optional<GameRequest> ReadAnswer(const std::string& msgData, const std::string& senderId,
                                           const DecisionKind& kind) const;
@@ -109,9 +116,9 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
     static bool isDeadUser(const InRoomUserData& seat);
     /// The idle-turn rule of the room tick.
     void GameFunction_ForceChangeTurn(const RoomPtr& room) override;
-    /// The idle turn of a player with ten coins or more: the forced `strako`. Until that
-    /// action exists the turn passes with code 100.
-    virtual void GameFunction_ForcedStrakoOnIdle(RoomData& room);
+    /// The idle turn of a player with ten coins or more: the forced `strako` on the
+    /// target the server picks (the turn passes with code 100 when there is none).
+    void GameFunction_ForcedStrakoOnIdle(RoomData& room);
     void IncreaseXpInRoom(RoomData& room, const std::string& userID, int type);
     /// The seat whose turn it is (the room is in play, so the index is a seat).
     static InRoomUserData& TurnSeat(RoomData& room);
@@ -182,6 +189,65 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
     void GameFunction_b6Force(const ActionData& entry) override;
     void GameFunction_b7Force(const ActionData& entry) override;
 
+    // --- Killer: 500 to 512 and 520 (killer_actions.cpp). Each answer acts only while
+    // its decision is open and only from the seat it waits on.
+
+    /// 500, data roomId,targetId,userId: the turn player with three coins or more pays
+    /// them (to nobody) and opens "a2" on the target.
+    void GameFunction_a1New(const std::string& msgData, const std::string& senderId);
+    /// 520, data roomId,userId: the target accepts the loss of a card.
+    void GameFunction_a2_ok(const std::string& msgData, const std::string& senderId);
+    /// 502, data roomId,userId,cardId: the target's card.
+    void GameFunction_a2_accept(const std::string& msgData, const std::string& senderId);
+    /// 503, data roomId,challengerId: any seat but the claimer challenges the open claim.
+    void GameFunction_a3(const std::string& msgData, const std::string& senderId);
+    /// 505, data roomId,userId,cardId: the false claimer's card.
+    void GameFunction_a5(const std::string& msgData, const std::string& senderId);
+    /// 510 and 511, data roomId,userId,cardId: the target's and the challenger's cards
+    /// after a true claim; the turn still waits for the window "a6.2F".
+    void GameFunction_a6_2_A(const std::string& msgData, const std::string& senderId);
+    void GameFunction_a6_2_C(const std::string& msgData, const std::string& senderId);
+    void GameFunction_a2_okForce(const ActionData& entry) override;
+    void GameFunction_a2_acceptForce(const ActionData& entry) override;
+    void GameFunction_a5f_acceptForce(const ActionData& entry) override;
+    void GameFunction_a6_2F(const ActionData& entry) override;
+    void TargetOwesACard(RoomData& room, const std::string& target);
+    void EndKillerClaim(RoomData& room, int op);
+    void EndFalseKillerClaim(RoomData& room);
+    /// The seat owes and loses both cards at once; the state under `op` carries the
+    /// lost hand, and no decision follows.
+    void LoseWholeHand(RoomData& room, const std::string& userID, int op);
+
+    // --- Shahdokht: 513 to 519 (shahdokht_block.cpp).
+
+    /// 513, data roomId: the target of the open claim blocks it.
+    void GameFunction_a7(const std::string& msgData, const std::string& senderId);
+    /// 515, data roomId: the claimer accepts the open block.
+    void GameFunction_a9(const std::string& msgData, const std::string& senderId);
+    /// 516, data roomId,challengerId: any seat but the blocker challenges the block.
+    void GameFunction_a10(const std::string& msgData, const std::string& senderId);
+    /// 517, data roomId,userId,cardId: the wrong challenger's card.
+    void GameFunction_a11(const std::string& msgData, const std::string& senderId);
+    void GameFunction_a9Force(const ActionData& entry) override;
+    void GameFunction_a11F(const ActionData& entry) override;
+    void EndStandingBlock(RoomData& room, int op);
+
+    // --- Strako: 800 to 803 (strako_actions.cpp).
+
+    /// 800, data roomId,targetId[,userId]: from the turn player with seven coins or
+    /// more; it replaces a forced strako whose window is open.
+    void GameFunction_strako(const std::string& msgData, const std::string& senderId);
+    /// 803, data roomId,userId: the server picks the target and opens the window "Fc";
+    /// nothing is sent until it expires.
+    void GameFunction_forceStrako(const std::string& msgData, const std::string& senderId);
+    /// 801, data roomId,userId,cardId: the target's card; the bank gets the seven coins.
+    void GameFunction_strako2(const std::string& msgData, const std::string& senderId);
+    void GameFunction_fc(const ActionData& entry) override;
+    void GameFunction_strako2Force(const ActionData& entry) override;
+    /// The turn player pays seven coins and `target`, who owes a card, gets to choose it.
+    void BeginStrako(RoomData& room, const std::string& target);
+    void EndStrako(RoomData& room);
+
     // --- Requests beside the rules (side_requests.cpp).
 
     /// Code 16, data roomId,userId (the own account): the seat has left; when one seat
@@ -205,10 +271,11 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
                           const DecisionKind& kind, int op);
     /// The unanswered take of `coins` is paid, with its experience, and the turn passes.
     void PayTakeFromBank(const ActionData& entry, int coins, int xpType, int op);
-    /// The turn request of 300, 301 and 400: the sender holds the turn, a new turn waits,
-    /// and he is not under the ten-coin duty.
+    /// A turn request whose field `actorField` names the sender: the sender holds the turn, a new
+    /// turn waits, he is not under the ten-coin duty and no forced strako's window is open.
     std::optional<GameRequest> ReadTurnRequest(const std::string& msgData,
-                                               const std::string& senderId) const;
+                                               const std::string& senderId,
+                                               std::size_t actorField = 1) const;
     void SendToUser(const std::string& userId, const protocol::Net_Message& message);
     InRoomUserData* SeatOf(RoomData& room, const std::string& userId);
     /// The end of a card choice of `kind` that passed the guard: the decision closes and

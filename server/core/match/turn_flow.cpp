@@ -95,10 +95,6 @@ void HandleGameFunction::GameFunction_ForceChangeTurn(const RoomPtr& room) {
     GameFunction_coin1New(room->id + "," + turnId, turnId);
 }
 
-void HandleGameFunction::GameFunction_ForcedStrakoOnIdle(RoomData& room) {
-    ReadyForNewTurn_LastPM(room, protocol::code(protocol::NetMsg_Main::newGameState));
-}
-
 int HandleGameFunction::XpOfType(int type) {
     for (const XpRow& row : kXpTable)
         if (row.type == type)

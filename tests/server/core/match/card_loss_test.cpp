@@ -110,8 +110,8 @@ TEST(IdleRule, WaitsForADecisionThenPassesOrTakesACoin) {
         {"the turn player did nothing", nullptr, {codeOf(NetMsg_Main::coin1)}, 3},
         {"the turn player owes a strako",
          [](MatchSetup& m) { m.room->inRoomUserDatas[0].coin = 10; },
-         {codeOf(NetMsg_Main::newGameState)},
-         10},
+         {codeOf(NetMsg_Main::strako2)},
+         3},
     };
     for (const Case& c : cases) {
         MatchSetup m;

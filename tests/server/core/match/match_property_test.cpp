@@ -1,9 +1,10 @@
-// Thousands of seeded random matches of coin actions and challenges, played straight
+// Thousands of seeded random matches of every family of actions, played straight
 // against the rules engine: random legal and illegal requests from every seat, random
-// waits that let decisions expire. Each match must end with exactly one winner booked
-// once; the bank and the seats hold the same coins throughout (the stand-in of the
-// forced `strako` pays its seven to the bank); every account balance is what its
-// ledger says; nothing is logged as failed; one seed plays one match.
+// waits that let decisions expire (and the idle rule play the ten-coin strako). Each
+// match must end with exactly one winner booked once; the bank and the seats hold the
+// same coins throughout, less the price of each `killer` claim that was not refunded;
+// the fifteen cards stay fifteen; every account balance is what its ledger says;
+// nothing is logged as failed; one seed plays one match.
 #include <filesystem>
 #include <numeric>
 #include <sstream>
@@ -26,32 +27,37 @@ protocol::ServerData FastStoreData() {
     return data;
 }
 
-/// A stand-in for the forced `strako` of a turn player with ten coins (the real one
-/// belongs to another family), played for him when his turn waits: seven coins go to
-/// the bank and the next seat in play loses a card by default.
-void StandInStrako(server::HandleGameFunction& rules, server::RoomData& room) {
-    rules.ReadyForNewAction(room);
-    server::InRoomUserData& turn = server::HandleGameFunction::TurnSeat(room);
-    turn.coin -= 7;
-    room.coins += 7;
-    const auto seats = room.inRoomUserDatas.size();
-    for (std::size_t step = 1; step < seats; ++step) {
-        server::InRoomUserData& target =
-            room.inRoomUserDatas[(static_cast<std::size_t>(room.userTurn) + step) % seats];
-        if (!server::HandleGameFunction::isDeadUser(target)) {
-            rules.VoidCartMustDelete(room, target.id);
-            rules.RemoveForceOneCart(room, target.id);
-            break;
-        }
-    }
-    rules.ReadyForNewTurn_LastPM(room, protocol::code(NetMsg_Main::newGameState));
+const NetMsg_Main kRequests[] = {
+    NetMsg_Main::coin1,  NetMsg_Main::coin2,       NetMsg_Main::c4,
+    NetMsg_Main::c6,     NetMsg_Main::c8_1,        NetMsg_Main::c8_2,
+    NetMsg_Main::b1,     NetMsg_Main::b4,          NetMsg_Main::b8_1,
+    NetMsg_Main::b8_2,   NetMsg_Main::coin1,       NetMsg_Main::RemoveMeFromRoom,
+    NetMsg_Main::a1,     NetMsg_Main::a2_ok,       NetMsg_Main::a2_accept,
+    NetMsg_Main::a3,     NetMsg_Main::a5,          NetMsg_Main::a6_2_A,
+    NetMsg_Main::a6_2_C, NetMsg_Main::a7,          NetMsg_Main::a9,
+    NetMsg_Main::a10,    NetMsg_Main::a11,         NetMsg_Main::strako,
+    NetMsg_Main::strako, NetMsg_Main::forceStrako, NetMsg_Main::strako2,
+};
+/// The requests whose field 1 names a target and whose field 2 the sender.
+bool NamesATarget(NetMsg_Main what) {
+    return what == NetMsg_Main::a1 || what == NetMsg_Main::strako;
 }
 
-const NetMsg_Main kRequests[] = {
-    NetMsg_Main::coin1, NetMsg_Main::coin2, NetMsg_Main::c4,    NetMsg_Main::c6,
-    NetMsg_Main::c8_1,  NetMsg_Main::c8_2,  NetMsg_Main::b1,    NetMsg_Main::b4,
-    NetMsg_Main::b8_1,  NetMsg_Main::b8_2,  NetMsg_Main::coin1, NetMsg_Main::RemoveMeFromRoom,
-};
+std::size_t CardsInPlay(const server::RoomData& room) {
+    const auto count = [](const std::optional<std::string>& text) {
+        return server::CardsOfHand(text.value_or("")).size();
+    };
+    std::size_t cards = count(room.backCart) + count(room.faceCart);
+    for (const server::InRoomUserData& seat : room.inRoomUserDatas)
+        cards += count(seat.cardInHand);
+    return cards;
+}
+
+bool IsOpen(testing_support::MatchDriver& driver, const server::RoomData& room,
+            const std::string& name) {
+    const auto open = driver.openActions(room);
+    return std::find(open.begin(), open.end(), name) != open.end();
+}
 
 int CoinsInPlay(const server::RoomData& room) {
     return std::accumulate(room.inRoomUserDatas.begin(), room.inRoomUserDatas.end(), room.coins,
@@ -63,12 +69,11 @@ int CoinsInPlay(const server::RoomData& room) {
 std::string PlayOneMatch(testing_support::MatchDriver& driver, engine::Random& draw,
                          const std::vector<std::string>& ids) {
     const RoomPtr room = driver.startMatch(ids);
-    const int coins = CoinsInPlay(*room);
+    int coins = CoinsInPlay(*room);
     for (int step = 0; step < 5000 && room->inGame == server::RoomPhase::roomPlaying; ++step) {
-        if (room->status == 100 && server::HandleGameFunction::TurnSeat(*room).coin >= 10 &&
-            driver.openActions(*room).empty()) {
-            StandInStrako(driver.rules(), *room);
-        } else if (draw.range(0, 4) == 0) {
+        const bool claimWasOpen = IsOpen(driver, *room, "a2");
+        const bool refundWasOpen = IsOpen(driver, *room, "a5f");
+        if (draw.range(0, 4) == 0) {
             driver.tick(static_cast<int>(draw.range(1, 6)));
         } else {
             const std::string& sender = ids[static_cast<std::size_t>(draw.range(0, 5))];
@@ -76,6 +81,9 @@ std::string PlayOneMatch(testing_support::MatchDriver& driver, engine::Random& d
             if (what == NetMsg_Main::RemoveMeFromRoom && draw.range(0, 40) != 0)
                 continue;  // leaving is rare
             std::string data = room->id + "," + sender;
+            if (NamesATarget(what))
+                data = room->id + "," + ids[static_cast<std::size_t>(draw.range(0, 5))] +
+                       (draw.range(0, 3) == 0 ? "" : "," + sender);
             // A card from the sender's hand, or any id.
             const auto hand = server::CardsOfHand(
                 room->inRoomUserDatas[static_cast<std::size_t>(
@@ -88,7 +96,17 @@ std::string PlayOneMatch(testing_support::MatchDriver& driver, engine::Random& d
                 data += "," + std::to_string(draw.range(0, 15));
             driver.request(protocol::code(what), data, sender);
         }
-        EXPECT_EQ(CoinsInPlay(*room), coins) << "coins of bank and seats conserved";
+        // A claim opened pays its price to nobody; a claim disproved gives it back.
+        if (!claimWasOpen && IsOpen(driver, *room, "a2"))
+            coins -= 3;
+        if (!refundWasOpen && IsOpen(driver, *room, "a5f"))
+            coins += 3;
+        // A strako's seven coins are on their way to the bank until the card is lost.
+        const int inFlight = IsOpen(driver, *room, "strako") ? 7 : 0;
+        EXPECT_EQ(CoinsInPlay(*room) + inFlight, coins) << "coins of bank and seats conserved";
+        EXPECT_EQ(CardsInPlay(*room), 15u) << "no card created or lost";
+        for (const server::InRoomUserData& seat : room->inRoomUserDatas)
+            EXPECT_GE(seat.coin, 0);
     }
     EXPECT_EQ(room->inGame, server::RoomPhase::roomClosing) << "the match ended";
     const auto inPlay = std::count_if(room->inRoomUserDatas.begin(), room->inRoomUserDatas.end(),

@@ -2,65 +2,11 @@
 // steps, then one request (or the time-out), and what follows: the code the room sees,
 // the coins of the turn player and the bank, the card debts, the open decision and
 // the experience.
-#include <functional>
-#include <map>
-
-#include "tests/server/core/match/match_test_support.h"
+#include "tests/server/core/match/turn_table_support.h"
 
 namespace {
 
 using namespace match_test;
-
-/// One step: a request "code, fields after the room id, sender", or ticks when code is 0.
-struct Step {
-    NetMsg_Main code;
-    std::string rest;
-    std::string sender;
-    int ticks = 0;
-};
-Step Ticks(int n) {
-    return Step{NetMsg_Main::none, "", "", n};
-}
-
-struct Case {
-    const char* name;
-    std::function<void(MatchSetup&)> arrange;  // hands, coins, bank before the steps
-    std::vector<Step> before;                  // reach the state
-    Step step;                                 // the step under test
-    std::vector<int> seen;                     // codes the observer E gets from the step
-    int turnCoins;                             // A's coins after it (started at 2)
-    int bank;                                  // after it (started at 50)
-    std::vector<std::string> debts;
-    std::vector<std::string> open;
-    std::map<std::string, int> xp;  // seats whose match experience is not 0
-};
-
-void Apply(MatchSetup& m, const Step& s) {
-    if (s.ticks > 0)
-        m.driver.tick(s.ticks);
-    else
-        m.send(s.code, s.rest, s.sender);
-}
-
-void RunCase(const Case& c) {
-    MatchSetup m;  // each case on its own match
-    if (c.arrange)
-        c.arrange(m);
-    for (const Step& s : c.before)
-        Apply(m, s);
-    m.seenByE();
-    Apply(m, c.step);
-    EXPECT_EQ(m.seenByE(), c.seen);
-    EXPECT_EQ(m.seat(A).coin, c.turnCoins);
-    EXPECT_EQ(m.room->coins, c.bank);
-    EXPECT_EQ(m.debts(), c.debts);
-    EXPECT_EQ(m.driver.openActions(*m.room), c.open);
-    std::map<std::string, int> xp;
-    for (const auto& s : m.room->inRoomUserDatas)
-        if (s.xp != 0)
-            xp[s.id] = s.xp;
-    EXPECT_EQ(xp, c.xp);
-}
 
 const Step kTwoCoins{NetMsg_Main::coin2, A, A};
 const Step kBlockByB{NetMsg_Main::c4, B, B};

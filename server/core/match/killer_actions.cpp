@@ -1,0 +1,176 @@
+// The `killer` claim: the turn player pays three coins and names a target (500), who
+// accepts the loss of a card (520, 502), blocks with `shahdokht` (513) or is spared by
+// a challenge of the claim (503). The three coins reach nobody: they come back only to
+// a claimer proven false.
+#include "protocol/message_codes.h"
+#include "server/core/match/card_roles.h"
+#include "server/core/match/handle_game_function.h"
+
+namespace server {
+namespace {
+
+using protocol::code;
+using protocol::NetMsg_Main;
+namespace decision = killer_decisions;
+
+constexpr int kKillerPrice = 3;
+constexpr int kKillerXpType = 5;
+constexpr int kRightChallengeXpType = 10;
+
+}  // namespace
+
+void HandleGameFunction::GameFunction_a1New(const std::string& msgData,
+                                            const std::string& senderId) {
+    std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId, 2);
+    if (!request || TurnSeat(*request->room).coin < kKillerPrice)
+        return;
+    RoomData& room = *request->room;
+    // A claim on oneself, proven by another player's challenge, would take the last
+    // cards of both and leave no winner; a seat out of play has nothing to lose.
+    const InRoomUserData* target = SeatOf(room, request->fields[1]);
+    if (target == nullptr || target->id == senderId || isDeadUser(*target))
+        return;
+    ReadyForNewAction(room);
+    room.userLastTurnerId = senderId;
+    room.userAssign = request->fields[1];
+    TurnSeat(room).coin -= kKillerPrice;
+    SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a2), decision::a2.typeTime);
+    OpenDecision(room, decision::a2, request->fields[1]);
+}
+
+void HandleGameFunction::GameFunction_a2_ok(const std::string& msgData,
+                                            const std::string& senderId) {
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
+    if (!request || !AnswerableDecision(*request, decision::a2))
+        return;
+    CloseDecision(*request->room, decision::a2);
+    TargetOwesACard(*request->room, senderId);
+}
+
+void HandleGameFunction::GameFunction_a2_okForce(const ActionData& entry) {
+    if (RoomPtr room = RoomOfTimeout(entry))
+        TargetOwesACard(*room, entry.targetUserID);
+}
+
+void HandleGameFunction::TargetOwesACard(RoomData& room, const std::string& target) {
+    VoidCartMustDelete(room, target);
+    SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a2_ok), decision::a2F_D.typeTime);
+    OpenDecision(room, decision::a2F_D, target);
+}
+
+void HandleGameFunction::GameFunction_a2_accept(const std::string& msgData,
+                                                const std::string& senderId) {
+    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a2F_D);
+    if (!request)
+        return;
+    TakeChosenCard(*request, decision::a2F_D);
+    EndKillerClaim(*request->room, code(NetMsg_Main::a2_accept));
+}
+
+void HandleGameFunction::GameFunction_a2_acceptForce(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    RemoveForceOneCart(*room, entry.targetUserID);
+    EndKillerClaim(*room, code(NetMsg_Main::a2_accept));
+}
+
+void HandleGameFunction::EndKillerClaim(RoomData& room, int op) {
+    IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), kKillerXpType);
+    ReadyForNewTurn_LastPM(room, op);
+}
+
+void HandleGameFunction::GameFunction_a3(const std::string& msgData, const std::string& senderId) {
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
+    if (!request)
+        return;
+    RoomData& room = *request->room;
+    const std::string claimer = room.userLastTurnerId.value_or("");
+    // The target and every other seat but the claimer may challenge the open claim.
+    if (!OpenEntry(room, decision::a2) || senderId == claimer)
+        return;
+    room.userChallenger = senderId;
+    CloseDecision(room, decision::a2);
+    const std::string target = room.userAssign.value_or("");
+    const std::vector<std::string> hand = CardsOfHand(TurnSeat(room).cardInHand.value_or(""));
+    if (!HandHoldsRole(hand, role_number::killer)) {
+        VoidCartMustDelete(room, claimer);
+        TurnSeat(room).coin += kKillerPrice;  // the price of a disproved claim comes back
+        SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a5), decision::a5f.typeTime);
+        OpenDecision(room, decision::a5f, claimer);
+        return;
+    }
+    OneCartShownWeNeedChangeThis(room, claimer, hand, role_number::killer);
+    if (senderId == target) {
+        IncreaseXpInRoom(room, claimer, kKillerXpType);
+        LoseWholeHand(room, target, code(NetMsg_Main::a6_1));
+        return;
+    }
+    VoidCartMustDelete(room, senderId);
+    VoidCartMustDelete(room, target);
+    SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a6_2), decision::a6_2F.typeTime);
+    // Both choices wait for the whole window; its expiry forces the missing ones.
+    OpenDecision(room, decision::a6_2F, claimer);
+    OpenDecision(room, decision::a6_2F_A, target);
+    OpenDecision(room, decision::a6_2F_C, senderId);
+}
+
+void HandleGameFunction::LoseWholeHand(RoomData& room, const std::string& userID, int op) {
+    VoidCartMustDelete(room, userID);
+    VoidCartMustDelete(room, userID);
+    if (const InRoomUserData* seat = SeatOf(room, userID))
+        room.deleteCarts = seat->cardInHand.value_or("");
+    UserMustDie(room, userID);
+    // No decision follows: the idle-turn rule passes the turn, unless the match ended.
+    SendGameStateToAllUserInRoom(room, op, 0);
+}
+
+void HandleGameFunction::GameFunction_a5(const std::string& msgData, const std::string& senderId) {
+    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a5f);
+    if (!request)
+        return;
+    TakeChosenCard(*request, decision::a5f);
+    EndFalseKillerClaim(*request->room);
+}
+
+void HandleGameFunction::GameFunction_a5f_acceptForce(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    RemoveForceOneCart(*room, entry.targetUserID);
+    EndFalseKillerClaim(*room);
+}
+
+void HandleGameFunction::EndFalseKillerClaim(RoomData& room) {
+    IncreaseXpInRoom(room, room.userChallenger.value_or(""), kRightChallengeXpType);
+    ReadyForNewTurn_LastPM(room, code(NetMsg_Main::a5_e));
+}
+
+void HandleGameFunction::GameFunction_a6_2_A(const std::string& msgData,
+                                             const std::string& senderId) {
+    if (std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a6_2F_A))
+        TakeChosenCard(*request, decision::a6_2F_A);
+}
+
+void HandleGameFunction::GameFunction_a6_2_C(const std::string& msgData,
+                                             const std::string& senderId) {
+    if (std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a6_2F_C))
+        TakeChosenCard(*request, decision::a6_2F_C);
+}
+
+void HandleGameFunction::GameFunction_a6_2F(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    if (OpenEntry(*room, decision::a6_2F_A)) {
+        RemoveForceOneCart(*room, room->userAssign.value_or(""));
+        CloseDecision(*room, decision::a6_2F_A);
+    }
+    if (OpenEntry(*room, decision::a6_2F_C)) {
+        RemoveForceOneCart(*room, room->userChallenger.value_or(""));
+        CloseDecision(*room, decision::a6_2F_C);
+    }
+    EndKillerClaim(*room, code(NetMsg_Main::a6_2_e));
+}
+
+}  // namespace server

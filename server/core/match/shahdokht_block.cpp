@@ -1,0 +1,92 @@
+// The `shahdokht` block of a `killer` claim (513), the claimer's acceptance (515), its
+// challenge (516) and the wrong challenger's card (517), and their time-outs.
+#include "protocol/message_codes.h"
+#include "server/core/match/card_roles.h"
+#include "server/core/match/handle_game_function.h"
+
+namespace server {
+namespace {
+
+using protocol::code;
+using protocol::NetMsg_Main;
+namespace decision = killer_decisions;
+
+constexpr int kBlockStoodXpType = 11;
+
+}  // namespace
+
+void HandleGameFunction::GameFunction_a7(const std::string& msgData, const std::string& senderId) {
+    // The data is the room id alone: the block is the target's, and only he may make it.
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
+    if (!request)
+        return;
+    RoomData& room = *request->room;
+    const std::optional<ActionData> claim = OpenEntry(room, decision::a2);
+    if (!claim || claim->targetUserID != senderId)
+        return;
+    CloseDecision(room, decision::a2);
+    SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a8), decision::a9.typeTime);
+    OpenDecision(room, decision::a9, senderId);
+}
+
+void HandleGameFunction::GameFunction_a9(const std::string& msgData, const std::string& senderId) {
+    // The data is the room id alone: the claimer accepts the open block.
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
+    if (!request)
+        return;
+    RoomData& room = *request->room;
+    if (!OpenEntry(room, decision::a9) || room.userLastTurnerId.value_or("") != senderId)
+        return;
+    EndStandingBlock(room, code(NetMsg_Main::a9));
+}
+
+void HandleGameFunction::GameFunction_a9Force(const ActionData& entry) {
+    if (RoomPtr room = RoomOfTimeout(entry))
+        EndStandingBlock(*room, code(NetMsg_Main::a9));
+}
+
+void HandleGameFunction::EndStandingBlock(RoomData& room, int op) {
+    IncreaseXpInRoom(room, room.userAssign.value_or(""), kBlockStoodXpType);
+    ReadyForNewTurn_LastPM(room, op);
+}
+
+void HandleGameFunction::GameFunction_a10(const std::string& msgData, const std::string& senderId) {
+    std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::a9);
+    if (!request)
+        return;
+    RoomData& room = *request->room;
+    room.userChallenger = senderId;
+    CloseDecision(room, decision::a9);
+    const std::string blocker = room.userAssign.value_or("");
+    const InRoomUserData* blockerSeat = SeatOf(room, blocker);
+    const std::vector<std::string> hand =
+        CardsOfHand(blockerSeat ? blockerSeat->cardInHand.value_or("") : "");
+    if (HandHoldsRole(hand, role_number::shahdokht)) {
+        VoidCartMustDelete(room, senderId);
+        OneCartShownWeNeedChangeThis(room, blocker, hand, role_number::shahdokht);
+        SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a11), decision::a11.typeTime);
+        OpenDecision(room, decision::a11, senderId);
+        return;
+    }
+    IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), 5);
+    IncreaseXpInRoom(room, senderId, 10);
+    LoseWholeHand(room, blocker, code(NetMsg_Main::a12));
+}
+
+void HandleGameFunction::GameFunction_a11(const std::string& msgData, const std::string& senderId) {
+    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a11);
+    if (!request)
+        return;
+    TakeChosenCard(*request, decision::a11);
+    EndStandingBlock(*request->room, code(NetMsg_Main::a11_e));
+}
+
+void HandleGameFunction::GameFunction_a11F(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    RemoveForceOneCart(*room, entry.targetUserID);
+    EndStandingBlock(*room, code(NetMsg_Main::a11_e));
+}
+
+}  // namespace server
