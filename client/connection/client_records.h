@@ -3,6 +3,7 @@
 // Pictures are named by their resource names; the ui layer loads them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace client {
@@ -72,7 +73,7 @@ struct ConnectionLog {
 struct LocalNotification {
     std::string title;
     std::string text;
-    int delayHours = 0;
+    std::int64_t delaySeconds = 0;  // from the moment it is scheduled
     std::string smallIcon;
     std::string largeIcon;
     std::string customData;

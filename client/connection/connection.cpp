@@ -34,6 +34,8 @@ Connection::Connection(ConnectionSettings settings)
     addDispatchRows(loginRows());
     addDispatchRows(accountRows());
     addDispatchRows(lobbyRows());
+    addDispatchRows(matchmakingRows());
+    addDispatchRows(shopRows());
 }
 
 Connection::~Connection() = default;

@@ -63,6 +63,9 @@ inline constexpr const char* kNewsShownKeyPrefix = "newsID_shown_";  // + news i
 inline constexpr const char* kLoginSceneName = "Scenes/0-InCome";
 inline constexpr const char* kHomeSceneName = "1-Home";
 inline constexpr const char* kGameSceneName = "Scenes/1-Game";
+inline constexpr const char* kMainSceneName = "1-Main";
+inline constexpr const char* kShopSceneName = "1-Shop";
+inline constexpr const char* kWheelSceneName = "1-Wheel";
 
 /// Everything the connection is built with.
 struct ConnectionSettings {
@@ -167,6 +170,8 @@ class Connection : public ConnectionCore,
     /// Fills waiting-room slot `index` from "username,activeBanner,xp,cup,id"; false
     /// (nothing changed) when the index is outside the slots or the fields do not read.
     bool AddInRoomUserData(int index, const std::string& data);
+    /// Hands a local notification to the platform; nothing when the build has none.
+    void ScheduleNotification(const LocalNotification& notification);
     /// Forgets the stored login (the home screen's exit button).
     void ExitAccount();
 
@@ -184,6 +189,10 @@ class Connection : public ConnectionCore,
     std::vector<DispatchRow> loginRows();
     std::vector<DispatchRow> accountRows();
     std::vector<DispatchRow> lobbyRows();
+    std::vector<DispatchRow> matchmakingRows();
+    std::vector<DispatchRow> shopRows();
+    void readSeatList(const std::string& data, int handler);
+    engine::Routine FillUiUserInRoomList(int handler);
     void readAccountPart(const Net_Message& message);
     void readVersionReply(const std::string& data);
     void readNews(const std::string& data);

@@ -69,4 +69,9 @@ void Connection::ExitAccount() {
     keyValueStore().SetInt(kLoginKey, 0);
 }
 
+void Connection::ScheduleNotification(const LocalNotification& notification) {
+    if (settings_.scheduleNotification)
+        settings_.scheduleNotification(notification);
+}
+
 }  // namespace client

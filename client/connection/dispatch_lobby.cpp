@@ -116,15 +116,14 @@ void Connection::readNews(const std::string& data) {
 
 void Connection::scheduleComeBackNotification(const std::string& data) {
     LocalNotification notification;
-    notification.delayHours = static_cast<int>(random().range(6, 9));
+    notification.delaySeconds = random().range(6, 9) * 3600;
     if (!notif.empty())
         notification.text = notif[static_cast<std::size_t>(
             random().range(0, static_cast<std::int64_t>(notif.size())))];
     notification.title = data == "1" ? "استراکو آنلاین" : "دعوت به بازی استراکو آنلاین";
     notification.smallIcon = "icon_0";
     notification.largeIcon = "icon_1";
-    if (settings_.scheduleNotification)
-        settings_.scheduleNotification(notification);
+    ScheduleNotification(notification);
 }
 
 }  // namespace client

@@ -52,6 +52,39 @@ class HomeSceneManager {
     virtual void ReadyMyDailyPrize(const std::string& data) = 0;
 };
 
+/// The room choice's manager ("1-Main").
+class MainSceneManager {
+  public:
+    virtual ~MainSceneManager() = default;
+    /// The server refused the seat (reply 10 "-1", "-2" or "-3"): back to the type
+    /// list without a request.
+    virtual void StopMatchMakingOnlyUI() = 0;
+    /// The public room's seat list changed: redraw the seat slots.
+    virtual void FillUiUserInRoomList() = 0;
+    /// The slides: rows imageUrl,openType,openUrl joined by "|".
+    virtual void RequestDataForSlider(const std::string& data) = 0;
+};
+
+/// The shop's controller ("1-Shop").
+class ShopSceneManager {
+  public:
+    virtual ~ShopSceneManager() = default;
+    /// The special offer, or "-1" for none.
+    virtual void InitOffer(const std::string& data) = 0;
+    /// Coin and VIP packs: rows id,value,priceBuy,priceBig each followed by "|".
+    virtual void updateRepositoryShopCoins(const std::string& data) = 0;
+    virtual void updateRepositoryShopVips(const std::string& data) = 0;
+    /// Today's card backs, environments and stickers: rows id,priceBuy,promote.
+    virtual void ShopNeedBacCartListId(const std::string& data) = 0;
+    virtual void ShopNeedEnvironmentListId(const std::string& data) = 0;
+    virtual void ShopNeedStickerListId(const std::string& data) = 0;
+    /// The answer to a purchase: "-2", "-1", "0" or "1".
+    virtual void HandleAfterBuy(const std::string& status) = 0;
+    /// The answer to a gift code (its toast is already shown): the send button
+    /// comes back and the field empties.
+    virtual void HandleCodeGift() = 0;
+};
+
 /// The user box (name, coins, cups, level) of the lobby screens.
 class UserBoxView {
   public:

@@ -1,6 +1,7 @@
 #include "client/lobby/in_come_manager.h"
 
 #include "client/lobby/button_effects.h"
+#include "client/lobby/common/lobby_requests.h"
 #include "client/lobby/in_come_labels.h"
 #include "client/net/scene_registry.h"
 #include "engine/clock.h"
@@ -30,17 +31,6 @@ constexpr const char* kWrongPhone = "شماره تلفن صحیح وارد کن�
 constexpr const char* kWrongCode = "کد دریافت شده اشتباه است";
 
 using Registry = client::SceneRegistry<client::LoginSceneManager>;
-
-/// Sends through the registered connection; dropped while there is none.
-void sendToServer(NetMsg_Main code, std::string data) {
-    Connection* connection = Connection::Instance();
-    if (connection == nullptr)
-        return;
-    protocol::Net_Message message;
-    message.oprator = protocol::code(code);
-    message.data = std::move(data);
-    connection->SendPacketToServer(std::move(message));
-}
 
 void show(ui::Widget* widget, bool shown) {
     widget->setVisible(shown);
@@ -262,7 +252,7 @@ void InComeManager::VerifyCodeFunction() {
         return;
     const std::string& referral = w_.Referral->text();
     ReferralString = ui::utf8Length(referral) > kLongestReferral ? std::string() : referral;
-    sendToServer(NetMsg_Main::VerifySmsCode, w_.phoneNumber->text() + "," + w_.code->text());
+    SendToServer(NetMsg_Main::VerifySmsCode, w_.phoneNumber->text() + "," + w_.code->text());
 }
 
 void InComeManager::VerifyCodeFunctionFromServer(const std::string& data) {
@@ -312,7 +302,7 @@ engine::Routine InComeManager::AskGetUserDataFromServer() {
     } else {
         data = platform::DeviceUniqueIdentifier(store) + "," + w_.phoneNumber->text();
     }
-    sendToServer(NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+    SendToServer(NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
                  data + "," + ReferralString);
 }
 
@@ -372,7 +362,7 @@ void InComeManager::trtyAgain() {
 }
 
 void InComeManager::TestConnection(int type) {
-    sendToServer(NetMsg_Main::testConnection, std::to_string(type));
+    SendToServer(NetMsg_Main::testConnection, std::to_string(type));
 }
 
 }  // namespace lobby

@@ -1,7 +1,9 @@
 #include "client/lobby/lobby_scenes.h"
 
+#include "client/lobby/common/lobby_catalogue.h"
 #include "client/lobby/connection_screen.h"
-#include "client/lobby/home_placeholder.h"
+#include "client/lobby/home_manager.h"
+#include "client/lobby/main_manager.h"
 #include "engine/scene.h"
 #include "ui/ui_canvas.h"
 
@@ -12,13 +14,18 @@ void RegisterLobbyScenes(engine::Engine& engine, const LobbySettings& settings) 
         auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
         scene.add<InComeManager>(canvas, settings.login);
         auto& connection = scene.add<client::Connection>(settings.connection);
+        FillLobbyCatalogue(connection);
         const SoundManager sound = settings.sound;
         connection.uiHooks.toastStarted = [sound](const std::string&) { sound.Play("message"); };
         scene.add<ConnectionScreen>(connection, settings.canvasSize);
     });
     engine.registerScene(client::kHomeSceneName, [settings](engine::Scene& scene) {
         auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
-        scene.add<HomePlaceholder>(canvas);
+        scene.add<HomeManager>(canvas, settings.home);
+    });
+    engine.registerScene(client::kMainSceneName, [settings](engine::Scene& scene) {
+        auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
+        scene.add<MainManager>(canvas);
     });
 }
 

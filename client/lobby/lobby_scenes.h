@@ -5,13 +5,15 @@
 //                      registered one and stays for the whole run; a later load (try
 //                      again, exit account) brings a second connection that ends with
 //                      the scene.
-//   "1-Home"           the scene canvas and `HomePlaceholder`.
+//   "1-Home"           the scene canvas and `HomeManager` (with its daily gift).
+//   "1-Main"           the scene canvas and `MainManager` (room choice, matchmaking).
 //
 // Every scene's own canvas is its first component, so `engine.activeScene().find<
 // ui::UiCanvas>()` is the scene's canvas (see screen_stack.h).
 #pragma once
 
 #include "client/connection/connection.h"
+#include "client/lobby/home_manager.h"
 #include "client/lobby/in_come_manager.h"
 #include "client/lobby/lobby_style.h"
 #include "client/lobby/sound_manager.h"
@@ -24,6 +26,7 @@ struct LobbySettings {
     /// Copied into every connection object the login scene makes.
     client::ConnectionSettings connection;
     InComeSettings login;
+    HomeSettings home;
     /// Plays the clip of every toast ("message"), besides the login's own clips.
     SoundManager sound;
     ui::Vec2 canvasSize = style::kCanvasSize;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "protocol/room_types.h"
 #include "server/services/storage/device_credential.h"
 #include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
@@ -13,27 +14,22 @@ namespace {
 
 // The room types of a fresh database, in insertion order.
 std::vector<Model_Types> SeedRoomTypes() {
-    auto type = [](int id, const char* name, int entry, int vip, int cup1, int cup2, int cup3,
-                   int coin1, int coin2, int coin3) {
+    std::vector<Model_Types> out;
+    for (const protocol::RoomTypeSeed& seed : protocol::SeedRoomTypes()) {
         Model_Types t;
-        t.id = id;
-        t.name = name;
-        t.entryCoin = entry;
-        t.isVip = vip;
-        t._1thCup = cup1;
-        t._2thCup = cup2;
-        t._3thCup = cup3;
-        t._1thCoin = coin1;
-        t._2thCoin = coin2;
-        t._3thCoin = coin3;
-        return t;
-    };
-    return {
-        type(0, "مبتدی", 200, 0, 1, 0, -1, 300, 150, 0),
-        type(1, "بازی با بزرگان", 5000, 1, 3, 1, -1, 6500, 3000, 0),
-        type(2, "حرفه ای", 1000, 0, 2, 0, -1, 1400, 650, 0),
-        type(3, "دوستانه", 5000, 1, 0, 0, 0, 5000, 3000, 2000),  // the friend rooms' type
-    };
+        t.id = seed.id;
+        t.name = seed.name;
+        t.entryCoin = seed.entryCoin;
+        t.isVip = seed.isVip;
+        t._1thCup = seed.cups[0];
+        t._2thCup = seed.cups[1];
+        t._3thCup = seed.cups[2];
+        t._1thCoin = seed.coins[0];
+        t._2thCoin = seed.coins[1];
+        t._3thCoin = seed.coins[2];
+        out.push_back(t);
+    }
+    return out;
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ protocol::Net_Message messageOf(std::int32_t code, std::string data, std::uint8_
 
 TEST(DispatchRowsWalk, EveryRowAnswersAKnownCodeForASceneTheClientHas) {
     ClientFixture f;
-    const std::set<std::string> scenes = {"any", client::kLoginSceneName, client::kHomeSceneName};
+    const std::set<std::string> scenes = {"any", client::kLoginSceneName, client::kHomeSceneName,
+                                          client::kMainSceneName, client::kShopSceneName};
     const auto rows = f.connection->dispatchRows();
     ASSERT_FALSE(rows.empty());
     for (const client::DispatchRow* row : rows) {
@@ -52,6 +53,8 @@ TEST(DispatchRowsWalk, ARowForASceneRunsOnlyWhileItsSceneIsLoaded) {
         EXPECT_FALSE(f.connection->dispatchTable().dispatch(messageOf(row->code, "1")));
         FakeLoginScene login;
         FakeHomeScene home;
+        client_testing::FakeMainScene room;
+        client_testing::FakeShopScene shop;
         EXPECT_TRUE(f.connection->dispatchTable().dispatch(messageOf(row->code, "1")));
     }
 }

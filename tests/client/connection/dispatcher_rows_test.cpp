@@ -33,6 +33,8 @@ struct Scenes {
     FakeHomeScene home;
     FakeUserBox box;
     FakeMatch match;
+    client_testing::FakeMainScene room;
+    client_testing::FakeShopScene shop;
 };
 
 /// The requests sent, without the clock's time requests.
@@ -205,8 +207,9 @@ const RowCase kRows[] = {
          const auto& n = s.f.notifications[0];
          EXPECT_EQ(n.title, "استراکو آنلاین");
          EXPECT_EQ(n.text, "come back");
-         EXPECT_GE(n.delayHours, 6);
-         EXPECT_LE(n.delayHours, 8);
+         EXPECT_GE(n.delaySeconds, 6 * 3600);
+         EXPECT_LE(n.delaySeconds, 8 * 3600);
+         EXPECT_EQ(n.delaySeconds % 3600, 0);
          EXPECT_EQ(n.smallIcon, "icon_0");
          EXPECT_EQ(n.largeIcon, "icon_1");
      }},
@@ -260,6 +263,43 @@ const RowCase kRows[] = {
                    "بازی متوقف شد.هزینه شروع بازی به حساب شما برگشت داده شد.");
          s.f.runFor(4.1);
          EXPECT_EQ(s.f.activeSceneName(), "1-Home");
+     }},
+    {"room of the seat request", 10, 0, "4711",
+     [](Scenes& s) {
+         EXPECT_EQ(s.f.connection->roomId, "4711");
+         EXPECT_TRUE(s.room.calls.empty());
+     }},
+    {"seat refused", 10, 0, "-2",
+     [](Scenes& s) {
+         EXPECT_THAT(s.room.calls, ElementsAre("Stop"));
+         EXPECT_EQ(s.f.connection->ui.toast.text, "اشتراک ویژه ندارید");
+         EXPECT_EQ(s.f.connection->roomId, "");
+     }},
+    {"slides", 27, 0, "a,1,b",
+     [](Scenes& s) { EXPECT_THAT(s.room.calls, ElementsAre("Slides:a,1,b")); }},
+    {"purchase answer", 21, 0, "1",
+     [](Scenes& s) { EXPECT_THAT(s.shop.calls, ElementsAre("Bought:1")); }},
+    {"offer", 23, 0, "-1", [](Scenes& s) { EXPECT_THAT(s.shop.calls, ElementsAre("Offer:-1")); }},
+    {"today's card backs", 41, 5, "1,20,0|",
+     [](Scenes& s) { EXPECT_THAT(s.shop.calls, ElementsAre("Backs:1,20,0|")); }},
+    {"today's environments", 41, 4, "x",
+     [](Scenes& s) { EXPECT_THAT(s.shop.calls, ElementsAre("Ens:x")); }},
+    {"today's stickers", 41, 7, "x",
+     [](Scenes& s) { EXPECT_THAT(s.shop.calls, ElementsAre("Stickers:x")); }},
+    {"cosmetics of another handler", 41, 6, "x",
+     [](Scenes& s) { EXPECT_TRUE(s.shop.calls.empty()); }},
+    {"coin packs", 52, 1, "x",
+     [](Scenes& s) { EXPECT_THAT(s.shop.calls, ElementsAre("Coins:x")); }},
+    {"vip packs", 52, 2, "x", [](Scenes& s) { EXPECT_THAT(s.shop.calls, ElementsAre("Vips:x")); }},
+    {"gift code added", 61, 0, "2",
+     [](Scenes& s) {
+         EXPECT_THAT(s.shop.calls, ElementsAre("Gift"));
+         EXPECT_EQ(s.f.connection->ui.toast.text, "با موفقیت به حساب شما اضافه شد");
+     }},
+    {"gift code, other answer", 61, 0, "9",
+     [](Scenes& s) {
+         EXPECT_THAT(s.shop.calls, ElementsAre("Gift"));
+         EXPECT_FALSE(s.f.connection->ui.toast.visible);
      }},
     {"code without a row", 1, 0, "x",
      [](Scenes& s) {

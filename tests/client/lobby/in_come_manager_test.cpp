@@ -28,11 +28,7 @@ constexpr const char* kWrongPhone = "شماره تلفن صحیح وارد کن�
 constexpr const char* kWrongCode = "کد دریافت شده اشتباه است";
 
 std::string toastText(LobbyClient& c) {
-    auto& root = c.connectionScreen().canvas().root();
-    const ui::Widget* box = root.findDeep("MessageMiniBox");
-    if (box == nullptr || !box->activeInTree())
-        return "";
-    return root.findDeep<ui::Text>("MessageMiniTxt")->text();
+    return c.toastText();
 }
 
 int countOf(const std::vector<std::string>& sounds, const std::string& key) {
@@ -362,7 +358,7 @@ TEST(LoginScene, AStoredLoginIsSentAndCoversTheSceneUntilTheAccountArrives) {
     ASSERT_EQ(c.sceneName(), client::kHomeSceneName);
     EXPECT_FALSE(c.loginLoaded());
     EXPECT_EQ(c.textOf("UserName"), "Sara");
-    EXPECT_EQ(c.textOf("Coins"), "سکه: 250");
+    EXPECT_EQ(c.textOf("Coins"), "250 سکه");
 }
 
 TEST(LoginScene, ARefusedStoredLoginClearsTheKeysAndOpensTheRules) {

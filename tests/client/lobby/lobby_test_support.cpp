@@ -70,6 +70,25 @@ std::vector<std::string> ScriptedServer::dataOf(int code) const {
     return out;
 }
 
+bool FakePushMessaging::Register(TokenHandler onToken, MessageHandler onMessage) {
+    ++registrations;
+    if (refuse)
+        return false;
+    onToken_ = std::move(onToken);
+    onMessage_ = std::move(onMessage);
+    return true;
+}
+
+void FakePushMessaging::injectToken(const std::string& token) const {
+    if (onToken_)
+        onToken_(token);
+}
+
+void FakePushMessaging::injectMessage(const platform::PushMessage& message) const {
+    if (onMessage_)
+        onMessage_(message);
+}
+
 LobbyClient::LobbyClient(SceneOptions options, platform::MemoryNetwork* network,
                          const std::filesystem::path& storeFile)
     : clock(options.frameStep) {
@@ -88,11 +107,20 @@ LobbyClient::LobbyClient(SceneOptions options, platform::MemoryNetwork* network,
         return std::make_unique<platform::MemoryClientTransport>(net);
     };
     settings.connection.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
+    settings.connection.scheduleNotification = [this](const client::LocalNotification& n) {
+        notifications.push_back(n);
+    };
     const lobby::SoundManager sound([this](std::string_view key) { sounds.emplace_back(key); });
     settings.sound = sound;
     settings.login.sound = sound;
     settings.login.WeNeedSecondForGetSMS = options.smsCountdownSeconds;
     settings.login.applicationVersion = "2.5.1";
+    settings.home.push = &push;
+    settings.home.share = [this](const platform::ShareRequest& request) {
+        shareSheet.shared.push_back(request);
+        return shareSheet.accepts;
+    };
+    settings.home.quitApplication = [this] { ++quitRequests; };
 
     engine = std::make_unique<engine::Engine>(clock, unixClock, 99);
     lobby::RegisterLobbyScenes(*engine, settings);
@@ -126,6 +154,21 @@ void LobbyClient::connectAndAnswerVersion(const std::string& minimum, const std:
     ASSERT_EQ(server->count(2), 1u) << "no version request";
     server->send(2, minimum + ";" + link);
     frames(1);
+}
+
+void LobbyClient::enterScene(const char* scene) {
+    connectAndAnswerVersion();
+    client::Connection& c = connection();
+    c.id = "10000001";
+    c.userName = "آزمون";
+    c.selectedAvatar = "1";
+    c.xp = "120";
+    c.cup = "7";
+    c.coin = "1000";
+    c.vip = 0;
+    c.serverUnixTime = "1700000000";
+    engine->loadScene(scene);
+    frames(2);
 }
 
 lobby::InComeManager& LobbyClient::login() {
@@ -183,6 +226,14 @@ void LobbyClient::typeInto(std::string_view fieldName, const std::string& text) 
     field->setText("");
     router_.route(ui::InputEvent::textInput(text), lobby::ScreensBottomToTop(*engine));
     frames(1);
+}
+
+std::string LobbyClient::toastText() {
+    auto& root = connectionScreen().canvas().root();
+    const ui::Widget* box = root.findDeep("MessageMiniBox");
+    if (box == nullptr || !box->activeInTree())
+        return "";
+    return root.findDeep<ui::Text>("MessageMiniTxt")->text();
 }
 
 bool LobbyClient::shown(std::string_view name) {

@@ -17,6 +17,8 @@
 #include "engine/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/memory_transport.h"
+#include "platform/push_messaging.h"
+#include "platform/share_sheet.h"
 #include "protocol/net_message.h"
 #include "ui/ui_canvas.h"
 
@@ -63,6 +65,27 @@ class ScriptedServer {
     std::vector<platform::ConnectionId> connections_;
 };
 
+/// A push service the test drives: it records registrations, can refuse them, and
+/// hands the last registered handlers the events the test injects.
+class FakePushMessaging final : public platform::PushMessaging {
+  public:
+    bool Register(TokenHandler onToken, MessageHandler onMessage) override;
+    void injectToken(const std::string& token) const;
+    void injectMessage(const platform::PushMessage& message) const;
+    bool refuse = false;
+    int registrations = 0;
+
+  private:
+    TokenHandler onToken_;
+    MessageHandler onMessage_;
+};
+
+/// A share hook that records what it was given and answers `accepts`.
+struct FakeShareSheet {
+    bool accepts = true;
+    std::vector<platform::ShareRequest> shared;
+};
+
 struct SceneOptions {
     std::string gameVersion = "1";
     int smsCountdownSeconds = 120;
@@ -90,6 +113,9 @@ class LobbyClient {
     void connectAndAnswerVersion(const std::string& minimum = "1",
                                  const std::string& link = "https://example.com/update");
 
+    /// Connects, answers the version check, gives the connection a logged-in account
+    /// (id "10000001", 1000 coins, no VIP, server clock 1700000000) and loads `scene`.
+    void enterScene(const char* scene);
     lobby::InComeManager& login();
     bool loginLoaded() const { return lobby::InComeManager::Instance() != nullptr; }
     client::Connection& connection();
@@ -105,6 +131,8 @@ class LobbyClient {
     bool clickOnConnectionScreen(std::string_view name);
     /// Clicks the field (focusing it), empties it and types `text` into it.
     void typeInto(std::string_view fieldName, const std::string& text);
+    /// The text of the toast on the registered connection's screen; "" while none shows.
+    std::string toastText();
     /// The named widget's shown state in the scene's canvas.
     bool shown(std::string_view name);
     std::string textOf(std::string_view name);
@@ -117,6 +145,10 @@ class LobbyClient {
     std::unique_ptr<platform::KeyValueStore> store;
     std::vector<std::string> sounds;
     std::vector<std::string> openedUrls;
+    std::vector<client::LocalNotification> notifications;
+    FakePushMessaging push;
+    FakeShareSheet shareSheet;
+    int quitRequests = 0;
     lobby::LobbySettings settings;
     std::unique_ptr<engine::Engine> engine;
 

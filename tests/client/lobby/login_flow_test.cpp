@@ -114,7 +114,7 @@ TEST_F(LoginFlow, VersionGateThenNewPhoneThenStoredLoginOnTheNextStart) {
         client->frames(1);
         EXPECT_EQ(client->textOf("UserName"), userName);
         EXPECT_EQ(client->connection().id, account->id.value_or("-"));
-        EXPECT_EQ(client->textOf("Coins"), "سکه: " + client->connection().coin);
+        EXPECT_EQ(client->textOf("Coins"), client->connection().coin + " سکه");
         EXPECT_FALSE(client->connection().coin.empty());
     }
 

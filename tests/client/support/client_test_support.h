@@ -112,6 +112,37 @@ class FakeHomeScene final : public client::HomeSceneManager {
     client::ScopedSceneRegistration<client::HomeSceneManager> registration_;
 };
 
+class FakeMainScene final : public client::MainSceneManager {
+  public:
+    FakeMainScene() : registration_(this) {}
+    void StopMatchMakingOnlyUI() override { calls.push_back("Stop"); }
+    void FillUiUserInRoomList() override { calls.push_back("Fill"); }
+    void RequestDataForSlider(const std::string& data) override {
+        calls.push_back("Slides:" + data);
+    }
+    std::vector<std::string> calls;
+
+  private:
+    client::ScopedSceneRegistration<client::MainSceneManager> registration_;
+};
+
+class FakeShopScene final : public client::ShopSceneManager {
+  public:
+    FakeShopScene() : registration_(this) {}
+    void InitOffer(const std::string& d) override { calls.push_back("Offer:" + d); }
+    void updateRepositoryShopCoins(const std::string& d) override { calls.push_back("Coins:" + d); }
+    void updateRepositoryShopVips(const std::string& d) override { calls.push_back("Vips:" + d); }
+    void ShopNeedBacCartListId(const std::string& d) override { calls.push_back("Backs:" + d); }
+    void ShopNeedEnvironmentListId(const std::string& d) override { calls.push_back("Ens:" + d); }
+    void ShopNeedStickerListId(const std::string& d) override { calls.push_back("Stickers:" + d); }
+    void HandleAfterBuy(const std::string& d) override { calls.push_back("Bought:" + d); }
+    void HandleCodeGift() override { calls.push_back("Gift"); }
+    std::vector<std::string> calls;
+
+  private:
+    client::ScopedSceneRegistration<client::ShopSceneManager> registration_;
+};
+
 class FakeUserBox final : public client::UserBoxView {
   public:
     FakeUserBox() : registration_(this) {}

@@ -1,0 +1,13 @@
+// The fixed part of the lobby's catalogue: the room types as the server seeds them
+// (card i of the room choice shows entry i), the table environments, the card backs,
+// the avatars, the tips of the room choice and the five waiting-room slots.
+#pragma once
+
+#include "client/connection/client_state.h"
+
+namespace lobby {
+
+/// Fills every catalogue of `state` that is still empty; a filled one stays.
+void FillLobbyCatalogue(client::ClientState& state);
+
+}  // namespace lobby

@@ -1,0 +1,24 @@
+// How a lobby scene reaches the server: through the registered connection, so the
+// replies reach the object that outlives the scene.
+#pragma once
+
+#include <string>
+
+#include "protocol/message_codes.h"
+
+namespace lobby {
+
+/// Sends `code` with `data` on the reliable channel; dropped while no connection is
+/// registered.
+void SendToServer(protocol::NetMsg_Main code, std::string data);
+
+/// The account's id ("" before the first login or without a connection).
+std::string UserId();
+
+/// A toast on the registered connection; nothing without one.
+void Toast(const std::string& text);
+
+/// Loads a scene by name through the engine of the registered connection.
+void LoadScene(const char* name);
+
+}  // namespace lobby
