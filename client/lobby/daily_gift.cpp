@@ -61,8 +61,9 @@ DailyGift::DailyGift(ui::Widget& root, std::vector<DailyGiftType> tables)
         w.Received = &slot.add<ui::Image>("Received" + n, "ui/selected");
         w.Received->setRect(40, 200, 50, 50);
         w.Received->setVisible(false);
-        w.CoverLock = &slot.add<ui::Image>("CoverLock" + n, "ui/lock_cover");
-        w.CoverLock->setFillParent(true);
+        // The lock stands where the claim button comes once the day is reached.
+        w.CoverLock = &slot.add<ui::Image>("CoverLock" + n, "ui/lock");
+        w.CoverLock->setRect(41, 266, 48, 60);
     }
     panel.find<ui::Button>("dailyClose")->setOnClick([this] {
         listOfGameDailyRewardBox_->setVisible(false);

@@ -19,10 +19,10 @@ ui::Button& columnButton(ui::Widget& root, const char* name, const char* caption
                      {x, 150 + kRowStep * static_cast<float>(row), kColumnWidth, kRowHeight});
 }
 
-/// A small round badge at the top-left corner of `button`.
+/// A small round badge just left of `button`, clear of its caption.
 ui::Image& badge(ui::Widget& button, const char* name) {
     auto& mark = button.add<ui::Image>(name, "ui/badge");
-    mark.setRect(-14, -14, 36, 36);
+    mark.setRect(-42, 14, 36, 36);
     mark.setVisible(false);
     return mark;
 }
@@ -83,7 +83,7 @@ HomeWidgets BuildHomeScreen(ui::Widget& root) {
     w.quitYes = &AddButton(quit, "QuitGame", "بله", {340, 190, 200, 70});
     w.quitNo = &AddButton(quit, "QuitCancel", "خیر", {80, 190, 200, 70});
 
-    auto& referral = panelBox(root, "referralBox", {1000, 600}, "دعوت از دوستان");
+    auto& referral = panelBox(root, "referralBox", {1000, 560}, "دعوت از دوستان");
     w.referralBox = referral.parent();
     AddLabel(referral, "UserIDTitle", "کد معرف شما:", {620, 90, 300, 50}, style::kBodySize,
              style::kCream, ui::TextAlign::Right);
@@ -95,16 +95,16 @@ HomeWidgets BuildHomeScreen(ui::Widget& root) {
     w.counter =
         &AddLabel(referral, "counter", "", {80, 90, 80, 50}, style::kBodySize, style::kGold);
     auto& prizeRows = referral.add<ui::Widget>("prizeRows");
-    prizeRows.setRect(60, 150, 880, 350);
+    prizeRows.setRect(60, 146, 880, 326);
     w.prizeRows = &prizeRows;
-    w.referralClose = &AddButton(referral, "referralClose", "بستن", {400, 514, 200, 64});
+    w.referralClose = &AddButton(referral, "referralClose", "بستن", {400, 484, 200, 64});
 
-    auto& invites = panelBox(root, "inviteBox", {900, 600}, "دعوت به بازی دوستانه");
+    auto& invites = panelBox(root, "inviteBox", {900, 560}, "دعوت به بازی دوستانه");
     w.inviteBox = invites.parent();
     auto& inviteRows = invites.add<ui::Widget>("inviteRows");
-    inviteRows.setRect(50, 100, 800, 400);
+    inviteRows.setRect(50, 100, 800, 370);
     w.inviteRows = &inviteRows;
-    w.inviteClose = &AddButton(invites, "inviteClose", "بستن", {350, 514, 200, 64});
+    w.inviteClose = &AddButton(invites, "inviteClose", "بستن", {350, 484, 200, 64});
 
     auto& news = panelBox(root, "sNewsBox", {900, 520}, "");
     w.sNewsBox = news.parent();
@@ -120,16 +120,16 @@ HomeWidgets BuildHomeScreen(ui::Widget& root) {
 ui::Widget& AddPrizeRow(ui::Widget& rows, std::size_t index) {
     // Two columns of five rows.
     const float x = index % 2 == 0 ? 450 : 0;
-    const float y = static_cast<float>(index / 2) * 70;
+    const float y = static_cast<float>(index / 2) * 66;
     auto& row = rows.add<ui::Image>("prize" + std::to_string(index), "ui/toast");
-    row.setRect(x, y, 430, 62);
-    AddLabel(row, "prizeName", "", {170, 6, 250, 50}, style::kSmallSize + 2, style::kCream,
+    row.setRect(x, y, 430, 60);
+    AddLabel(row, "prizeName", "", {170, 6, 220, 50}, style::kSmallSize + 2, style::kCream,
              ui::TextAlign::Right);
     AddLabel(row, "valueOfCoinOrVip", "", {60, 6, 110, 50}, style::kSmallSize + 2, style::kGold);
     auto& picture = row.add<ui::Image>("prizePicture");
     picture.setRect(10, 8, 46, 46);
     auto& reached = row.add<ui::Image>("activated", "ui/selected");
-    reached.setRect(396, -8, 28, 28);
+    reached.setRect(396, 17, 28, 28);
     reached.setVisible(false);
     return row;
 }

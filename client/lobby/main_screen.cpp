@@ -95,23 +95,23 @@ MainWidgets BuildMainScreen(ui::Widget& root, std::size_t cardCount, std::size_t
     w.roomListBox = &roomList;
     for (std::size_t i = 0; i < seatCount; ++i)
         w.seats.push_back(buildSeat(roomList, i));
-    w.stopMatchMaking = &AddButton(root, "stopMatchMaking", "لغو", {540, 440, 200, 64});
+    w.stopMatchMaking = &AddButton(root, "stopMatchMaking", "لغو", {540, 428, 200, 62});
     w.stopMatchMaking->setVisible(false);
 
     auto& slider = root.add<ui::Widget>("sliderBox");
-    slider.setRect(100, 520, 1080, 130);
+    slider.setRect(100, 496, 1080, 100);
     slider.setVisible(false);
     w.sliderBox = &slider;
     auto& slides = slider.add<ui::Widget>("slides");
     slides.setFillParent(true);
     w.slideList = &slides;
     auto& holder = root.add<ui::Image>("holderSlider", "ui/toast");
-    holder.setRect(340, 540, 600, 90);
+    holder.setRect(340, 500, 600, 90);
     holder.setVisible(false);
     AddLabel(holder, "holderText", "در حال یافتن بازیکن...", {0, 0, 600, 90}, style::kBodySize,
              style::kCream);
     w.holderSlider = &holder;
-    w.advisetxt = &AddLabel(root, "advisetxt", "", {100, 664, 1080, 44}, style::kSmallSize + 2,
+    w.advisetxt = &AddLabel(root, "advisetxt", "", {100, 598, 1080, 40}, style::kSmallSize + 2,
                             style::kMuted);
 
     auto& enBox = AddCover(root, "enBox");
@@ -129,7 +129,7 @@ MainWidgets BuildMainScreen(ui::Widget& root, std::size_t cardCount, std::size_t
 
 ui::Button& AddSlide(ui::Widget& list, std::size_t index) {
     auto& slide = list.add<ui::Button>("slide" + std::to_string(index), "ui/slide");
-    slide.setRect(static_cast<float>(index) * (kSlideWidth + 14), 0, kSlideWidth, 130);
+    slide.setRect(static_cast<float>(index) * (kSlideWidth + 14), 0, kSlideWidth, 100);
     return slide;
 }
 

@@ -1,0 +1,90 @@
+// The home scene and the room choice in each of their states, checked as a player
+// sees them: no two shown elements drawn over each other and covers that hide what
+// they cover.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/lobby/home_manager.h"
+#include "tests/client/lobby/layout_check.h"
+#include "tests/client/lobby/lobby_test_support.h"
+
+namespace {
+
+using lobby_testing::LobbyClient;
+
+using Setup = std::function<void(LobbyClient&)>;
+
+struct LayoutCase {
+    const char* name;
+    const char* scene;
+    Setup setup;
+};
+
+class LobbyLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LobbyLayout, NothingIsDrawnOverAnythingElse) {
+    LobbyClient c;
+    c.connectAndAnswerVersion();
+    c.connection().canDailyGift = true;
+    c.connection().canRate = true;
+    c.connection().partyInvitedYouCount = 12;
+    c.enterScene(GetParam().scene);
+    GetParam().setup(c);
+    c.runFor(0.5);
+    const auto screens = lobby::ScreensBottomToTop(*c.engine);
+    EXPECT_EQ(lobby_testing::LayoutFaults(screens), std::vector<std::string>{});
+}
+
+const LayoutCase kStates[] = {
+    {"home", client::kHomeSceneName, [](LobbyClient& c) { c.runFor(6); }},
+    {"home_quit_box", client::kHomeSceneName, [](LobbyClient& c) { c.click("OpenQuitGame"); }},
+    {"home_referral_ladder", client::kHomeSceneName,
+     [](LobbyClient& c) {
+         c.click("StartAddFrame");
+         c.server->send(64, "3|1,500;2,3;5,1;3,4;6,1;4,2;1,100;1,200;2,7;1,900");
+     }},
+    {"home_invitations", client::kHomeSceneName,
+     [](LobbyClient& c) {
+         c.click("StartGetInviteParty");
+         c.server->send(84, "1,مینا,3,55|2,سارا,1,66|3,رضا,2,77|4,نیما,0,88");
+     }},
+    {"home_daily_gift", client::kHomeSceneName,
+     [](LobbyClient& c) {
+         c.click("dailyGiftBox");
+         c.server->send(90, "3,1700003725,2");
+     }},
+    {"home_news", client::kHomeSceneName,
+     [](LobbyClient& c) {
+         c.connection().sNewsStatus = true;
+         c.connection().ui.news = {"خبر", "متن خبر", true, "", false, "بیشتر بخوانید", true};
+         c.engine->loadScene(client::kHomeSceneName);
+     }},
+    {"room_choice", client::kMainSceneName,
+     [](LobbyClient& c) {
+         c.server->send(27, "a.png,1,|b.png,2,https://example.com/b|c.png,0,|d.png,0,");
+     }},
+    {"room_choice_waiting", client::kMainSceneName,
+     [](LobbyClient& c) {
+         c.click("typeCard0");
+         c.server->send(28, "علی,2,50,3,20000001|رضا,3,10,1,20000003", 1);
+         c.runFor(65);
+     }},
+    {"room_choice_with_a_toast", client::kMainSceneName,
+     [](LobbyClient& c) { c.click("typeCard1"); }},
+    {"home_referral_with_a_toast", client::kHomeSceneName,
+     [](LobbyClient& c) {
+         c.click("StartAddFrame");
+         c.server->send(64, "3|1,500;2,3;5,1;3,4;6,1;4,2;1,100;1,200;2,7;1,900");
+         c.server->send(68, "پیام آزمایشی");
+     }},
+    {"room_choice_environments", client::kMainSceneName,
+     [](LobbyClient& c) { c.click("enButton"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(States, LobbyLayout, ::testing::ValuesIn(kStates),
+                         [](const auto& state) { return std::string(state.param.name); });
+
+}  // namespace
