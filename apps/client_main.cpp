@@ -34,8 +34,7 @@
 #include "protocol/cipher.h"
 #include "tools/command_line/command_line.h"
 #include "ui/audio_player.h"
-#include "ui/frame_drawer.h"
-#include "ui/sdl_input.h"
+#include "ui/screen_loop.h"
 #include "ui/sdl_renderer.h"
 #include "ui/sdl_video.h"
 
@@ -88,42 +87,15 @@ int run(const apps::ClientOptions& options) {
     lobby::RegisterLobbyScenes(engine, lobbySettings);
     engine.loadScene(client::kLoginSceneName);
 
-    ui::SdlInput input;
     lobby::InputRouter router;
-    // The pacer keeps the rate with drawing inside the period; the drawer skips frames
-    // that would look the same as the one on screen, so an idle screen rests.
-    ui::FramePacer pacer(engine.targetFrameRate());
-    ui::FrameDrawer drawer(renderer);
-    engine.setTargetFrameRate(0);
-    int status = 0;
-    engine.runUntil([&] {
-        pacer.waitForNextFrame();
-        const auto screens = lobby::ScreensBottomToTop(engine);
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_QUIT)
-                return true;
-            if (event.type == SDL_WINDOWEVENT)
-                drawer.invalidate();
-            if (const auto translated = input.translate(event))
-                router.route(*translated, screens);
-        }
-        const bool screenshotDue =
-            !options.screenshot.empty() && engine.frameClock().now() >= options.afterSeconds;
-        if (!drawer.drawIfChanged(screens, screenshotDue))
-            return false;
-        if (screenshotDue) {
-            if (renderer.saveFramePng(options.screenshot)) {
-                engine::logLine("saved " + options.screenshot);
-            } else {
-                status = 1;
-            }
-            return true;
-        }
-        renderer.present();
-        return false;
-    });
-    return status;
+    ui::ScreenLoopSettings loop;
+    loop.screenshot = options.screenshot;
+    loop.afterSeconds = options.afterSeconds;
+    loop.screens = [&engine] { return lobby::ScreensBottomToTop(engine); };
+    loop.route = [&router](const ui::InputEvent& event, const std::vector<ui::UiCanvas*>& screens) {
+        router.route(event, screens);
+    };
+    return ui::RunScreenLoop(engine, renderer, loop);
 }
 
 }  // namespace

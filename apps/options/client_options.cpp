@@ -1,8 +1,5 @@
 #include "apps/options/client_options.h"
 
-#include "apps/options/window_size.h"
-#include "tools/command_line/command_line.h"
-
 namespace apps {
 
 void DescribeClientOptions(CLI::App& app, ClientOptions& options) {
@@ -11,19 +8,7 @@ void DescribeClientOptions(CLI::App& app, ClientOptions& options) {
         ->type_name("FILE")
         ->required();
     app.add_option("--profile", options.profile, "keep the stored login in DIR")->type_name("DIR");
-    app.add_flag("--headless", options.headless,
-                 "draw into memory, with no display and no sound device");
-    auto* screenshot =
-        app.add_option("--screenshot", options.screenshot, "save the frame on screen as PNG")
-            ->type_name("FILE");
-    auto* after = app.add_option("--after-seconds", options.afterSeconds,
-                                 "when to save the screenshot, then exit")
-                      ->type_name("S")
-                      ->check(command_line::Seconds());
-    screenshot->needs(after);
-    after->needs(screenshot);
-    app.add_option("--assets", options.assets, "the asset folder")->type_name("DIR");
-    AddWindowSizeOptions(app, options.width, options.height);
+    AddScreenOptions(app, options);
 }
 
 }  // namespace apps

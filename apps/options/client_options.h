@@ -13,17 +13,13 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "apps/options/screen_options.h"
+
 namespace apps {
 
-struct ClientOptions {
+struct ClientOptions : ScreenOptions {
     std::string config;
     std::string profile;
-    bool headless = false;
-    std::string screenshot;
-    double afterSeconds = -1;  // below zero: no screenshot is due
-    std::string assets;        // empty: the built-in asset folder
-    int width = 1280;
-    int height = 720;
 };
 
 void DescribeClientOptions(CLI::App& app, ClientOptions& options);

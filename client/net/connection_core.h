@@ -113,8 +113,8 @@ class ConnectionCore : public engine::Component {
     /// One clock tick: counts the clock on by a second (or asks for it while it is
     /// "0"), and asks again at every 20th counter value.
     void HandleServerTimeUnix();
-    /// Code 20, no data, on the unreliable channel.
-    void GetServerTimeUnix();
+    /// Code 20, no data, on the unreliable channel (a role may send it its own way).
+    virtual void GetServerTimeUnix();
 
     // --- Dispatch.
 
