@@ -107,8 +107,9 @@ TEST_F(ConsoleRig, AReplyToAPageOpeningSinceClosedIsDropped) {
     frame();
     auto* users = page<admin::M_userManager>();
     ASSERT_EQ(users->ledger->rowCount(), 1u);
-    EXPECT_EQ(dynamic_cast<admin::BlancedUserItem*>(users->ledger->rows()[0])->newValueBlanced->text(),
-              "400");
+    EXPECT_EQ(
+        dynamic_cast<admin::BlancedUserItem*>(users->ledger->rows()[0])->newValueBlanced->text(),
+        "400");
     // The games page is closed: its reply changes nothing and does not throw.
     reply(3017, "r1;u1");
     frame();

@@ -1,4 +1,5 @@
 // The pages' requests and rows, with the replies written by the test.
+#include "admin/connection/account_texts.h"
 #include "admin/pages/m_forben_name_manager.h"
 #include "admin/pages/m_game_manager.h"
 #include "admin/pages/m_shop.h"
@@ -56,10 +57,9 @@ TEST_F(ShopPageTest, EveryEditRowSendsItsLayout) {
     smile->Edite();
 
     admin::M_shop& packs = openShop(2);
-    EXPECT_EQ(Only(taken(), 3011),
-              (std::vector<Request>{{3011, WithToken("1,5,200,0,0"), 0},
-                                    {3011, WithToken("2,4,80,0,1"), 0},
-                                    {3011, WithToken("7,7,30,1,1"), 0}}));
+    EXPECT_EQ(Only(taken(), 3011), (std::vector<Request>{{3011, WithToken("1,5,200,0,0"), 0},
+                                                         {3011, WithToken("2,4,80,0,1"), 0},
+                                                         {3011, WithToken("7,7,30,1,1"), 0}}));
     reply(3014, "1,Bag,500,1000,1200|", 1);
     reply(3014, "2,Month,30,5000,6000|", 2);
     reply(3014, "9,Spring,12,2500,7,1800000000,3000,4000,25,1|", 3);
@@ -76,9 +76,9 @@ TEST_F(ShopPageTest, EveryEditRowSendsItsLayout) {
     const auto sent = taken();
     EXPECT_EQ(Only(sent, 3015), (std::vector<Request>{{3015, WithToken("1,1,1000,1200,500"), 0},
                                                       {3015, WithToken("2,2,5000,6000,30"), 0}}));
-    EXPECT_EQ(Only(sent, 3016),
-              (std::vector<Request>{
-                  {3016, WithToken("9,Spring,12,2500,7,1800000000,3000,4000,0"), 0}}));
+    EXPECT_EQ(
+        Only(sent, 3016),
+        (std::vector<Request>{{3016, WithToken("9,Spring,12,2500,7,1800000000,3000,4000,0"), 0}}));
     EXPECT_TRUE(Only(sent, 3009).empty());  // the packs half never asks for the items
 }
 
@@ -137,7 +137,8 @@ TEST_F(ConsoleRig, TheUserPageShowsTheAccountAndSendsTheCredit) {
     users->coinNeedMore->setText("50O");
     users->addMoreFinForClient();  // refused: a letter among the digits
     frame();
-    EXPECT_EQ(Only(taken(), 3007), (std::vector<Request>{{3007, WithToken("09120000001,500,"), 0}}));
+    EXPECT_EQ(Only(taken(), 3007),
+              (std::vector<Request>{{3007, WithToken("09120000001,500,"), 0}}));
     EXPECT_EQ(users->vipNeedMore->text(), "");
 }
 
@@ -177,8 +178,9 @@ TEST_F(ConsoleRig, TheNamesPageListsRenamesAndForbids) {
     frame();
     const auto sent = taken();
     EXPECT_EQ(Only(sent, 3005), (std::vector<Request>{{3005, WithToken("u1"), 0}}));
-    EXPECT_EQ(Only(sent, 3006), (std::vector<Request>{{3006, WithToken(""), 0},
-                                                      {3006, WithToken("Rude"), 0}}));
+    EXPECT_EQ(Only(sent, 3006),
+              (std::vector<Request>{{3006, std::string(console_test::kToken) + ",", 0},
+                                    {3006, WithToken("Rude"), 0}}));
 }
 
 TEST_F(ConsoleRig, TheLiveRoomsRefreshEveryThreeSecondsAndReplaceTheirRows) {

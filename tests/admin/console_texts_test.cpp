@@ -77,7 +77,7 @@ TEST(ReplyRows, SkipsRowsTooShortToBeOne) {
     EXPECT_EQ(items[0].status, 1);
     EXPECT_EQ(items[1].isNew, 1);
     EXPECT_TRUE(ReadShopItems("").empty());
-    const auto lines = ReadLedgerLines("7,1700000000,0,500|16,1700000001|1,2|");
+    const auto lines = ReadLedgerLines("7,1700000000,0,500|16,1700000001,500|1,2|");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].newValue, "");
     const auto alerts = ReadNameAlerts("u1,Bad|,Nobody|u2,Worse|");
@@ -103,16 +103,11 @@ TEST(CheckForm, NormalisesDigitsAndRefusesSeparatorsAndNonNumbers) {
         const char* value;  // null: refused
     };
     const Case cases[] = {
-        {FieldKind::Count, "۱۲۰", "120"},
-        {FieldKind::Count, "-5", nullptr},
-        {FieldKind::Count, "12,5", nullptr},
-        {FieldKind::Integer, "-۵۰", "-50"},
-        {FieldKind::Integer, "abc", nullptr},
-        {FieldKind::Integer, "99999999999", nullptr},
-        {FieldKind::OptionalInteger, "", ""},
-        {FieldKind::Text, "نام", "نام"},
-        {FieldKind::Text, "a|b", nullptr},
-        {FieldKind::Text, "a;b", nullptr},
+        {FieldKind::Count, "۱۲۰", "120"},     {FieldKind::Count, "-5", nullptr},
+        {FieldKind::Count, "12,5", nullptr},  {FieldKind::Integer, "-۵۰", "-50"},
+        {FieldKind::Integer, "abc", nullptr}, {FieldKind::Integer, "99999999999", nullptr},
+        {FieldKind::OptionalInteger, "", ""}, {FieldKind::Text, "نام", "نام"},
+        {FieldKind::Text, "a|b", nullptr},    {FieldKind::Text, "a;b", nullptr},
         {FieldKind::Text, "a$b", nullptr},
     };
     for (const Case& c : cases) {
