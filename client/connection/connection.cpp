@@ -36,6 +36,7 @@ Connection::Connection(ConnectionSettings settings)
     addDispatchRows(lobbyRows());
     addDispatchRows(matchmakingRows());
     addDispatchRows(shopRows());
+    addDispatchRows(socialRows());
 }
 
 Connection::~Connection() = default;

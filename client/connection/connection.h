@@ -193,6 +193,9 @@ class Connection : public ConnectionCore,
     std::vector<DispatchRow> shopRows();
     void readSeatList(const std::string& data, int handler);
     engine::Routine FillUiUserInRoomList(int handler);
+    std::vector<DispatchRow> socialRows();
+    /// Codes 85 and 87: the player is out of the party room.
+    void leftFriendRoom(const std::string& notice);
     void readAccountPart(const Net_Message& message);
     void readVersionReply(const std::string& data);
     void readNews(const std::string& data);
@@ -207,6 +210,8 @@ class Connection : public ConnectionCore,
     engine::Routine GameNotStart(std::string data);
     engine::Routine ReadyCloseRoomAndResetServer(std::string data);
     engine::Routine handleMessager(std::string notice);
+    /// The party room is gone (75, 76, 77, 85, 87): its ids cleared, home in 3 s.
+    engine::Routine FriendRoomEnded();
 
     ConnectionSettings settings_;
     bool connectedBefore_ = false;            // a connect event has been seen

@@ -108,6 +108,15 @@ engine::Routine Connection::FillUiUserInRoomList(int handler) {
     if (handler == 1) {
         if (auto* scene = mainScene())
             scene->FillUiUserInRoomList();
+    } else if (handler == 2) {
+        using PartyRoom = SceneRegistry<FriendMatchSceneManager>;
+        if (PartyRoom::Instance() == nullptr) {
+            // The party room may still be opening (an accepted invitation loads it
+            // before the server answers): draw once it is there.
+            co_await engine::WaitSeconds{2};
+        }
+        if (auto* room = PartyRoom::Instance())
+            room->FillUiUserInRoomList();
     }
     co_await engine::WaitSeconds{0.2};
 }

@@ -95,6 +95,52 @@ class UserBoxView {
     virtual void init() = 0;
 };
 
+/// Scene names of the profile, the score tables, the friends and the party room.
+inline constexpr const char* kProfileSceneName = "3-Profile";
+inline constexpr const char* kScoreSceneName = "1-ScortList";
+inline constexpr const char* kFriendSceneName = "1-Friend";
+inline constexpr const char* kFriendMatchSceneName = "1-FriendMatch";
+
+/// The profile scene's manager ("3-Profile").
+class ProfileSceneManager {
+  public:
+    virtual ~ProfileSceneManager() = default;
+    /// One of the six parts of reply 29 (handler 1 to 6).
+    virtual void GetDataProfileUserFiller(const std::string& data, int handler) = 0;
+};
+
+/// The score scene's manager ("1-ScortList").
+class ScoreSceneManager {
+  public:
+    virtual ~ScoreSceneManager() = default;
+    /// A first page (reply 24); the handler is the table kind, 1 to 4.
+    virtual void InitScoreFromServer(const std::string& data, int handler) = 0;
+    /// A further page (reply 25) of the table kind `handler`.
+    virtual void InitScoreMoreFromServer(const std::string& data, int handler) = 0;
+};
+
+/// The friends scene's manager ("1-Friend").
+class FriendSceneManager {
+  public:
+    virtual ~FriendSceneManager() = default;
+    /// Reply 70: handler 1 the requests waiting on the player, 2 the friends.
+    virtual void HandleDataFriend(const std::string& data, int handler) = 0;
+};
+
+/// The party room's manager ("1-FriendMatch").
+class FriendMatchSceneManager {
+  public:
+    virtual ~FriendMatchSceneManager() = default;
+    /// Draws the seats from `Connection::inRoomUserData`.
+    virtual void FillUiUserInRoomList() = 0;
+    /// Friend rows of the invitation panel (replies 79 and 92).
+    virtual void HandleDataFriend(const std::string& data) = 0;
+    /// Empties the invitation panel's list.
+    virtual void ResetItem() = 0;
+    /// The room is full (88): the start button wakes.
+    virtual void FriendlyGamePartyCanStart() = 0;
+};
+
 /// The bound match controller.
 class MatchController {
   public:

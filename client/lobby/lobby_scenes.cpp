@@ -27,6 +27,7 @@ void RegisterLobbyScenes(engine::Engine& engine, const LobbySettings& settings) 
         auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
         scene.add<MainManager>(canvas);
     });
+    RegisterSocialScenes(engine, settings.social, settings.canvasSize);
 }
 
 }  // namespace lobby

@@ -7,6 +7,7 @@
 //                      the scene.
 //   "1-Home"           the scene canvas and `HomeManager` (with its daily gift).
 //   "1-Main"           the scene canvas and `MainManager` (room choice, matchmaking).
+//   the profile, score, friends and party-room scenes: see social_scenes.h.
 //
 // Every scene's own canvas is its first component, so `engine.activeScene().find<
 // ui::UiCanvas>()` is the scene's canvas (see screen_stack.h).
@@ -16,6 +17,7 @@
 #include "client/lobby/home_manager.h"
 #include "client/lobby/in_come_manager.h"
 #include "client/lobby/lobby_style.h"
+#include "client/lobby/social_scenes.h"
 #include "client/lobby/sound_manager.h"
 #include "engine/engine.h"
 #include "ui/geometry.h"
@@ -30,6 +32,8 @@ struct LobbySettings {
     /// Plays the clip of every toast ("message"), besides the login's own clips.
     SoundManager sound;
     ui::Vec2 canvasSize = style::kCanvasSize;
+    /// The profile, score, friends and party-room scenes.
+    SocialSceneSettings social;
 };
 
 /// Registers the builders of "Scenes/0-InCome" and "1-Home" with `engine`.

@@ -53,6 +53,14 @@ void FillLobbyCatalogue(client::ClientState& state) {
             "هر روز جایزه روزانه را دریافت کنید.", "گردونه شانس هر شش ساعت یک بار رایگان است.",
             "با دعوت دوستان جایزه بگیرید."};
     }
+    if (state.rankImg.empty()) {
+        for (int i = 0; i < 10; ++i)
+            state.rankImg.push_back("ui/rank_" + std::to_string(i));
+    }
+    if (state.FrontCarts.empty())
+        state.FrontCarts = {{0, "ساده", "cards/bozorgzade"}, {1, "درباری", "cards/shahdokht"}};
+    if (state.priceChaneName == 0)
+        state.priceChaneName = 100;  // the client's copy of the server's price
     if (state.inRoomUserData.empty())
         state.inRoomUserData.resize(5);
 }

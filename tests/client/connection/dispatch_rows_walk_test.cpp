@@ -13,8 +13,6 @@
 namespace {
 
 using client_testing::ClientFixture;
-using client_testing::FakeHomeScene;
-using client_testing::FakeLoginScene;
 using client_testing::FakeMatch;
 using client_testing::FakeUserBox;
 
@@ -28,8 +26,15 @@ protocol::Net_Message messageOf(std::int32_t code, std::string data, std::uint8_
 
 TEST(DispatchRowsWalk, EveryRowAnswersAKnownCodeForASceneTheClientHas) {
     ClientFixture f;
-    const std::set<std::string> scenes = {"any", client::kLoginSceneName, client::kHomeSceneName,
-                                          client::kMainSceneName, client::kShopSceneName};
+    const std::set<std::string> scenes = {"any",
+                                          client::kLoginSceneName,
+                                          client::kHomeSceneName,
+                                          client::kMainSceneName,
+                                          client::kShopSceneName,
+                                          client::kProfileSceneName,
+                                          client::kScoreSceneName,
+                                          client::kFriendSceneName,
+                                          client::kFriendMatchSceneName};
     const auto rows = f.connection->dispatchRows();
     ASSERT_FALSE(rows.empty());
     for (const client::DispatchRow* row : rows) {
@@ -51,10 +56,7 @@ TEST(DispatchRowsWalk, ARowForASceneRunsOnlyWhileItsSceneIsLoaded) {
             continue;
         SCOPED_TRACE(row->code);
         EXPECT_FALSE(f.connection->dispatchTable().dispatch(messageOf(row->code, "1")));
-        FakeLoginScene login;
-        FakeHomeScene home;
-        client_testing::FakeMainScene room;
-        client_testing::FakeShopScene shop;
+        client_testing::AllFakeScenes scenes;
         EXPECT_TRUE(f.connection->dispatchTable().dispatch(messageOf(row->code, "1")));
     }
 }
@@ -73,8 +75,7 @@ TEST(DispatchRowsWalk, NoTextStopsTheDispatcher) {
                                  std::string(600, ',')};
     ClientFixture f;
     f.connectAndClear();
-    FakeLoginScene login;
-    FakeHomeScene home;
+    client_testing::AllFakeScenes scenes;
     FakeUserBox box;
     FakeMatch match;
     f.connection->_gameManager = &match;

@@ -154,6 +154,70 @@ class FakeUserBox final : public client::UserBoxView {
     client::ScopedSceneRegistration<client::UserBoxView> registration_;
 };
 
+class FakeProfileScene final : public client::ProfileSceneManager {
+  public:
+    FakeProfileScene() : registration_(this) {}
+    void GetDataProfileUserFiller(const std::string& data, int handler) override {
+        calls.push_back("Profile" + std::to_string(handler) + ":" + data);
+    }
+    std::vector<std::string> calls;
+
+  private:
+    client::ScopedSceneRegistration<client::ProfileSceneManager> registration_;
+};
+
+class FakeScoreScene final : public client::ScoreSceneManager {
+  public:
+    FakeScoreScene() : registration_(this) {}
+    void InitScoreFromServer(const std::string& data, int handler) override {
+        calls.push_back("First" + std::to_string(handler) + ":" + data);
+    }
+    void InitScoreMoreFromServer(const std::string& data, int handler) override {
+        calls.push_back("More" + std::to_string(handler) + ":" + data);
+    }
+    std::vector<std::string> calls;
+
+  private:
+    client::ScopedSceneRegistration<client::ScoreSceneManager> registration_;
+};
+
+class FakeFriendScene final : public client::FriendSceneManager {
+  public:
+    FakeFriendScene() : registration_(this) {}
+    void HandleDataFriend(const std::string& data, int handler) override {
+        calls.push_back("Friends" + std::to_string(handler) + ":" + data);
+    }
+    std::vector<std::string> calls;
+
+  private:
+    client::ScopedSceneRegistration<client::FriendSceneManager> registration_;
+};
+
+class FakeFriendMatchScene final : public client::FriendMatchSceneManager {
+  public:
+    FakeFriendMatchScene() : registration_(this) {}
+    void FillUiUserInRoomList() override { calls.push_back("Seats"); }
+    void HandleDataFriend(const std::string& data) override { calls.push_back("Rows:" + data); }
+    void ResetItem() override { calls.push_back("ResetItem"); }
+    void FriendlyGamePartyCanStart() override { calls.push_back("CanStart"); }
+    std::vector<std::string> calls;
+
+  private:
+    client::ScopedSceneRegistration<client::FriendMatchSceneManager> registration_;
+};
+
+/// Every scene manager the dispatcher knows, registered for the object's lifetime.
+struct AllFakeScenes {
+    FakeLoginScene login;
+    FakeHomeScene home;
+    FakeMainScene room;
+    FakeShopScene shop;
+    FakeProfileScene profile;
+    FakeScoreScene score;
+    FakeFriendScene friends;
+    FakeFriendMatchScene friendMatch;
+};
+
 class FakeMatch final : public client::MatchController {
   public:
     void resetActivation() override { ++resets; }
