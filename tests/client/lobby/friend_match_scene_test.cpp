@@ -80,7 +80,7 @@ TEST(PartyRoom, TheSeatListSeatsTheOwnerInTheMiddleAndDrawsEachSeatOnce) {
     EXPECT_EQ(seats[1]->level->text(), "12 : سطح  - 480 : امتیاز ");
     EXPECT_EQ(seats[1]->rankName->text(), "Silver");
     EXPECT_EQ(seats[1]->cup->text(), "95");
-    EXPECT_EQ(seats[1]->avatar->pictureKey(), "avatars/1");
+    EXPECT_EQ(seats[1]->avatar->pictureKey(), "ui/avatar_1");
     EXPECT_TRUE(seats[3]->emptyLook->visible());
     EXPECT_FALSE(seats[3]->filledLook->visible());
     EXPECT_EQ(slots[1].fill, 2);

@@ -87,7 +87,7 @@ TEST(FriendScene, ARowReadsOnlineOrOfflineWithItsDot) {
         EXPECT_EQ(friends[0]->itemUserStatus->text(), k.status);
         EXPECT_EQ(friends[0]->statusImage->tint(), k.dot);
         EXPECT_EQ(friends[0]->itemUserName->text(), "Sara");
-        EXPECT_EQ(friends[0]->itemUserAvatar->pictureKey(), "avatars/2");
+        EXPECT_EQ(friends[0]->itemUserAvatar->pictureKey(), "ui/avatar_2");
         EXPECT_FALSE(friends[0]->confirmBox->visible());
         EXPECT_EQ(friends[0]->userIDFriend, "10000001");
     }

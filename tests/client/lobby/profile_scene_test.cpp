@@ -72,8 +72,11 @@ TEST(ProfileScene, TheSixPartsBuildTheTiles) {
         std::vector<bool> owned;
         int active;
     } rows[] = {
-        {ProfileItemKind::BackCart, {2, 1, 0}, {true, false, true}, 2},
-        {ProfileItemKind::Environment, {2, 1, 0}, {false, true, true}, 0},
+        {ProfileItemKind::BackCart,
+         {5, 4, 3, 2, 1, 0},
+         {false, false, false, true, false, true},
+         2},
+        {ProfileItemKind::Environment, {3, 2, 1, 0}, {false, false, true, true}, 0},
         {ProfileItemKind::ModelCart, {0, 1}, {true, false}, 1},
     };
     for (const auto& row : rows) {
@@ -155,8 +158,8 @@ TEST(ProfileScene, ATilePressSendsTheChoiceOrRefusesWhatIsNotOwned) {
 TEST(ProfileScene, ATileChoiceIsKeptInTheClientState) {
     auto c = profileWithReply();
     dynamic_cast<SampleAvatarAcc*>(tiles(ProfileItemKind::Avatar)[0])->click();
-    dynamic_cast<SampleCatalogueAcc*>(tiles(ProfileItemKind::BackCart)[2])->click();
-    dynamic_cast<SampleCatalogueAcc*>(tiles(ProfileItemKind::Environment)[1])->click();
+    dynamic_cast<SampleCatalogueAcc*>(tiles(ProfileItemKind::BackCart)[5])->click();
+    dynamic_cast<SampleCatalogueAcc*>(tiles(ProfileItemKind::Environment)[2])->click();
     dynamic_cast<SampleCatalogueAcc*>(tiles(ProfileItemKind::ModelCart)[0])->click();
     EXPECT_EQ(c->connection().selectedAvatar, "33");
     EXPECT_EQ(c->connection().selectedBackCart, "0");
@@ -176,10 +179,10 @@ TEST(ProfileScene, TheNameChangeChecksCoinsThenLengthThenSends) {
         const char* toast;
         bool sent;
     } cases[] = {
-        {"999", three, "سکه کافی ندارید", false},
-        {"999", "ab", "سکه کافی ندارید", false},  // coins first, whatever the name
+        {"99", three, "سکه کافی ندارید", false},
+        {"99", "ab", "سکه کافی ندارید", false},  // coins first, whatever the name
         {"x", three, "سکه کافی ندارید", false},
-        {"1000", three, "", true},  // exactly the price passes
+        {"100", three, "", true},  // exactly the price passes
         {"5000", twenty, "", true},
         {"5000", "عل", "بین 3 الی 20 حرف وارد کنید", false},
         {"5000", twentyOne, "بین 3 الی 20 حرف وارد کنید", false},

@@ -91,8 +91,8 @@ TEST(ScoreScene, ARowShowsItsTablesCountAndTheRankOfAllTimeCups) {
         EXPECT_EQ(row->itemUserName->text(), "Sara");
         EXPECT_EQ(row->itemUserCup->text(), k.cupColumn);
         EXPECT_EQ(row->itemUserRank->text(), "Silver");
-        EXPECT_EQ(row->rankImg->pictureKey(), "ranks/3");
-        EXPECT_EQ(row->itemUserAvatar->pictureKey(), "avatars/3");
+        EXPECT_EQ(row->rankImg->pictureKey(), "ui/rank_3");
+        EXPECT_EQ(row->itemUserAvatar->pictureKey(), "ui/avatar_3");
         EXPECT_EQ(row->itemUserXp->text(), "12 : سطح  - 480 : امتیاز ");
     }
 }

@@ -82,7 +82,7 @@ TEST(UserBox, DrawsInEveryLobbySceneAndRedrawsOnTheAccountReplies) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->UserNameTxt->text(), "سارا");
     EXPECT_EQ(box->CupValueTxt->text(), "Silver - 95");
-    EXPECT_EQ(box->AvatarImg->pictureKey(), "avatars/2");
+    EXPECT_EQ(box->AvatarImg->pictureKey(), "ui/avatar_2");
     c->server->send(53, "7000,130,520");
     c->frames(2);
     EXPECT_EQ(box->CoinValueTxt->text(), "7000");
