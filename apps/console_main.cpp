@@ -12,6 +12,7 @@
 #include <string>
 
 #include "admin/connection/console_settings.h"
+#include "admin/connection/form_fields.h"
 #include "admin/pages/console_scenes.h"
 #include "apps/options/console_options.h"
 #include "client/lobby/screen_stack.h"
@@ -31,9 +32,18 @@ namespace {
 void OpenStartPage(engine::Engine& engine, const apps::ConsoleOptions& options) {
     if (options.open == "home")
         return;
+    // The page asks for its lists when it opens; a request made before the connection
+    // is up is dropped, so the page waits for it (a few seconds at most).
     engine.frame();
     admin::M_connection* connection = admin::M_connection::Instance();
-    connection->userMobilePhone = options.phone;
+    for (int frames = 0; !connection->connectedToServer && frames < 500; ++frames) {
+        SDL_Delay(10);
+        engine.frame();
+    }
+    // The same check as the home page's phone field.
+    const admin::CheckedForm phone =
+        admin::CheckForm({{"phone", options.phone, admin::FieldKind::Text}});
+    connection->userMobilePhone = phone.ok() ? phone.values[0] : std::string();
     connection->LoadShopType = options.open == "shop-items" ? 1 : 2;
     if (options.open == "users")
         engine.loadScene(admin::kUsersSceneName);
