@@ -7,10 +7,10 @@ namespace lobby {
 
 namespace {
 
-constexpr ui::Rect kPicture{102, 6, 84, 92};
-constexpr ui::Rect kName{6, 4, 92, 34};
-constexpr ui::Rect kOwnedMark{6, 40, 92, 28};
-constexpr ui::Rect kSelectedMark{6, 70, 92, 28};
+constexpr ui::Rect kPicture{94, 8, 62, 88};
+constexpr ui::Rect kName{4, 4, 86, 34};
+constexpr ui::Rect kOwnedMark{4, 40, 86, 28};
+constexpr ui::Rect kSelectedMark{4, 70, 86, 28};
 
 ui::Text& mark(ui::Widget& tile, const char* name, const char* text, ui::Rect rect,
                ui::Color color) {

@@ -15,7 +15,7 @@
 namespace lobby {
 
 /// The size of every profile tile.
-inline constexpr ui::Vec2 kProfileTileSize{190, 104};
+inline constexpr ui::Vec2 kProfileTileSize{160, 104};
 
 /// The four kinds of tile and their tags.
 enum class ProfileItemKind { Avatar, BackCart, Environment, ModelCart };
