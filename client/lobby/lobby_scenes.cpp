@@ -4,6 +4,7 @@
 #include "client/lobby/connection_screen.h"
 #include "client/lobby/home_manager.h"
 #include "client/lobby/main_manager.h"
+#include "client/lobby/shop_controller.h"
 #include "engine/scene.h"
 #include "ui/ui_canvas.h"
 
@@ -26,6 +27,12 @@ void RegisterLobbyScenes(engine::Engine& engine, const LobbySettings& settings) 
     engine.registerScene(client::kMainSceneName, [settings](engine::Scene& scene) {
         auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
         scene.add<MainManager>(canvas);
+    });
+    engine.registerScene(client::kShopSceneName, [settings](engine::Scene& scene) {
+        auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
+        ShopSettings shop = settings.shop;
+        shop.sound = settings.sound;
+        scene.add<ShopController>(canvas, shop);
     });
     RegisterSocialScenes(engine, settings.social, settings.canvasSize);
 }

@@ -7,6 +7,7 @@
 //                      the scene.
 //   "1-Home"           the scene canvas and `HomeManager` (with its daily gift).
 //   "1-Main"           the scene canvas and `MainManager` (room choice, matchmaking).
+//   "1-Shop"           the scene canvas and `ShopController`.
 //   the profile, score, friends and party-room scenes: see social_scenes.h.
 //
 // Every scene's own canvas is its first component, so `engine.activeScene().find<
@@ -17,6 +18,7 @@
 #include "client/lobby/home_manager.h"
 #include "client/lobby/in_come_manager.h"
 #include "client/lobby/lobby_style.h"
+#include "client/lobby/shop_controller.h"
 #include "client/lobby/social_scenes.h"
 #include "client/lobby/sound_manager.h"
 #include "engine/engine.h"
@@ -29,6 +31,7 @@ struct LobbySettings {
     client::ConnectionSettings connection;
     InComeSettings login;
     HomeSettings home;
+    ShopSettings shop;
     /// Plays the clip of every toast ("message"), besides the login's own clips.
     SoundManager sound;
     ui::Vec2 canvasSize = style::kCanvasSize;

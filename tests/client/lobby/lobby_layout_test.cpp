@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/lobby/home_manager.h"
+#include "client/lobby/shop_controller.h"
 #include "tests/client/lobby/layout_check.h"
 #include "tests/client/lobby/lobby_test_support.h"
 
@@ -79,6 +80,41 @@ const LayoutCase kStates[] = {
          c.click("StartAddFrame");
          c.server->send(64, "3|1,500;2,3;5,1;3,4;6,1;4,2;1,100;1,200;2,7;1,900");
          c.server->send(68, "پیام آزمایشی");
+     }},
+    {"shop_coins", client::kShopSceneName,
+     [](LobbyClient& c) {
+         c.server->send(52, "1,5000,8000,10000|2,12000,15000,0|3,30000,30000,40000|", 1);
+         c.server->send(41, "1,300,1|2,500,0|3,700,0|4,900,0|5,990,1|", 5);
+         c.server->send(41, "1,300,1|2,300,0|3,300,0|4,300,0|5,3,0|6,3,0|7,3,0|8,3,0|", 7);
+     }},
+    {"shop_offer", client::kShopSceneName,
+     [](LobbyClient& c) {
+         c.server->send(52, "", 1);
+         c.server->send(23, "7,9,بسته طلایی,2,5000,7,1700090061,8000,10000,0,1");
+         c.runFor(0.2);
+         c.click("go_offers");
+     }},
+    {"shop_stickers", client::kShopSceneName,
+     [](LobbyClient& c) {
+         c.server->send(52, "", 1);
+         c.server->send(41, "1,300,1|2,300,0|3,300,0|4,300,0|5,3,0|6,3,0|7,3,0|8,3,0|", 7);
+         c.runFor(0.2);
+         c.click("go_stickers");
+     }},
+    {"shop_card_back_preview", client::kShopSceneName,
+     [](LobbyClient& c) {
+         c.server->send(52, "", 1);
+         c.server->send(41, "1,300,1|", 5);
+         c.runFor(0.2);
+         c.click("go_backCarts");
+         lobby::ShopController::Instance()->Choose(5, 1);
+     }},
+    {"shop_gift_code_with_a_toast", client::kShopSceneName,
+     [](LobbyClient& c) {
+         c.server->send(52, "", 1);
+         c.runFor(0.2);
+         c.click("go_giftCodes");
+         c.click("btngiftCode");
      }},
     {"room_choice_environments", client::kMainSceneName,
      [](LobbyClient& c) { c.click("enButton"); }},
