@@ -1,114 +1,90 @@
 #include "server/models/account_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-#include "server/models/record_fields.h"
+#include "server/models/record_field_list.h"
 
-using record_fields::Read;
-using record_fields::Write;
+namespace {
+
+constexpr auto kUserAccountFields = std::tuple{
+    record_fields::Field{"_id", &Model_UserAccount::id},
+    record_fields::Field{"internalId", &Model_UserAccount::internalId},
+    record_fields::Field{"deviceId", &Model_UserAccount::deviceId},
+    record_fields::Field{"userName", &Model_UserAccount::userName},
+    record_fields::Field{"phoneNumber", &Model_UserAccount::phoneNumber},
+    record_fields::Field{"activeBanner", &Model_UserAccount::activeBanner},
+    record_fields::Field{"cup", &Model_UserAccount::cup},
+    record_fields::Field{"xp", &Model_UserAccount::xp},
+    record_fields::Field{"kda", &Model_UserAccount::kda},
+};
+
+constexpr auto kFinancialsFields = std::tuple{
+    record_fields::Field{"_id", &Model_Financials::id},
+    record_fields::Field{"coin", &Model_Financials::coin},
+    record_fields::Field{"activeVip", &Model_Financials::activeVip},
+    record_fields::Field{"dateVip", &Model_Financials::dateVip},
+    record_fields::Field{"dateWheel", &Model_Financials::dateWheel},
+    record_fields::Field{"refCode", &Model_Financials::refCode},
+    record_fields::Field{"refCounter", &Model_Financials::refCounter},
+    record_fields::Field{"activatedRef", &Model_Financials::activatedRef},
+};
+
+constexpr auto kStatisticsFields = std::tuple{
+    record_fields::Field{"_id", &Model_Statistics::id},
+    record_fields::Field{"lastLoginDate", &Model_Statistics::lastLoginDate},
+    record_fields::Field{"totalLoginCount", &Model_Statistics::totalLoginCount},
+    record_fields::Field{"wins", &Model_Statistics::wins},
+    record_fields::Field{"loses", &Model_Statistics::loses},
+    record_fields::Field{"fireBaseToken", &Model_Statistics::fireBaseToken},
+};
+
+constexpr auto kValuesFields = std::tuple{
+    record_fields::Field{"_id", &Model_Values::id},
+    record_fields::Field{"cupWeek", &Model_Values::cupWeek},
+    record_fields::Field{"cupMonth", &Model_Values::cupMonth},
+    record_fields::Field{"activeModelCart", &Model_Values::activeModelCart},
+    record_fields::Field{"activeBackCart", &Model_Values::activeBackCart},
+    record_fields::Field{"activeEnvironment", &Model_Values::activeEnvironment},
+    record_fields::Field{"boughtSticker", &Model_Values::boughtSticker},
+    record_fields::Field{"boughtModelCart", &Model_Values::boughtModelCart},
+    record_fields::Field{"boughtBackCart", &Model_Values::boughtBackCart},
+    record_fields::Field{"boughtBanner", &Model_Values::boughtBanner},
+    record_fields::Field{"boughtEnvironment", &Model_Values::boughtEnvironment},
+    record_fields::Field{"isCpu", &Model_Values::isCpu},
+    record_fields::Field{"inGame", &Model_Values::inGame},
+    record_fields::Field{"reportBug", &Model_Values::reportBug},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const Model_UserAccount& r) {
-    d = nlohmann::json::object();
-    Write(d, "_id", r.id);
-    Write(d, "internalId", r.internalId);
-    Write(d, "deviceId", r.deviceId);
-    Write(d, "userName", r.userName);
-    Write(d, "phoneNumber", r.phoneNumber);
-    Write(d, "activeBanner", r.activeBanner);
-    Write(d, "cup", r.cup);
-    Write(d, "xp", r.xp);
-    Write(d, "kda", r.kda);
+    record_fields::WriteAll(d, r, kUserAccountFields);
 }
 
 void from_json(const nlohmann::json& d, Model_UserAccount& r) {
-    record_fields::RequireObject(d, "Model_UserAccount");
-    Read(d, "_id", r.id);
-    Read(d, "internalId", r.internalId);
-    Read(d, "deviceId", r.deviceId);
-    Read(d, "userName", r.userName);
-    Read(d, "phoneNumber", r.phoneNumber);
-    Read(d, "activeBanner", r.activeBanner);
-    Read(d, "cup", r.cup);
-    Read(d, "xp", r.xp);
-    Read(d, "kda", r.kda);
+    record_fields::ReadAll(d, r, kUserAccountFields, "Model_UserAccount");
 }
 
 void to_json(nlohmann::json& d, const Model_Financials& r) {
-    d = nlohmann::json::object();
-    Write(d, "_id", r.id);
-    Write(d, "coin", r.coin);
-    Write(d, "activeVip", r.activeVip);
-    Write(d, "dateVip", r.dateVip);
-    Write(d, "dateWheel", r.dateWheel);
-    Write(d, "refCode", r.refCode);
-    Write(d, "refCounter", r.refCounter);
-    Write(d, "activatedRef", r.activatedRef);
+    record_fields::WriteAll(d, r, kFinancialsFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Financials& r) {
-    record_fields::RequireObject(d, "Model_Financials");
-    Read(d, "_id", r.id);
-    Read(d, "coin", r.coin);
-    Read(d, "activeVip", r.activeVip);
-    Read(d, "dateVip", r.dateVip);
-    Read(d, "dateWheel", r.dateWheel);
-    Read(d, "refCode", r.refCode);
-    Read(d, "refCounter", r.refCounter);
-    Read(d, "activatedRef", r.activatedRef);
+    record_fields::ReadAll(d, r, kFinancialsFields, "Model_Financials");
 }
 
 void to_json(nlohmann::json& d, const Model_Statistics& r) {
-    d = nlohmann::json::object();
-    Write(d, "_id", r.id);
-    Write(d, "lastLoginDate", r.lastLoginDate);
-    Write(d, "totalLoginCount", r.totalLoginCount);
-    Write(d, "wins", r.wins);
-    Write(d, "loses", r.loses);
-    Write(d, "fireBaseToken", r.fireBaseToken);
+    record_fields::WriteAll(d, r, kStatisticsFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Statistics& r) {
-    record_fields::RequireObject(d, "Model_Statistics");
-    Read(d, "_id", r.id);
-    Read(d, "lastLoginDate", r.lastLoginDate);
-    Read(d, "totalLoginCount", r.totalLoginCount);
-    Read(d, "wins", r.wins);
-    Read(d, "loses", r.loses);
-    Read(d, "fireBaseToken", r.fireBaseToken);
+    record_fields::ReadAll(d, r, kStatisticsFields, "Model_Statistics");
 }
 
 void to_json(nlohmann::json& d, const Model_Values& r) {
-    d = nlohmann::json::object();
-    Write(d, "_id", r.id);
-    Write(d, "cupWeek", r.cupWeek);
-    Write(d, "cupMonth", r.cupMonth);
-    Write(d, "activeModelCart", r.activeModelCart);
-    Write(d, "activeBackCart", r.activeBackCart);
-    Write(d, "activeEnvironment", r.activeEnvironment);
-    Write(d, "boughtSticker", r.boughtSticker);
-    Write(d, "boughtModelCart", r.boughtModelCart);
-    Write(d, "boughtBackCart", r.boughtBackCart);
-    Write(d, "boughtBanner", r.boughtBanner);
-    Write(d, "boughtEnvironment", r.boughtEnvironment);
-    Write(d, "isCpu", r.isCpu);
-    Write(d, "inGame", r.inGame);
-    Write(d, "reportBug", r.reportBug);
+    record_fields::WriteAll(d, r, kValuesFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Values& r) {
-    record_fields::RequireObject(d, "Model_Values");
-    Read(d, "_id", r.id);
-    Read(d, "cupWeek", r.cupWeek);
-    Read(d, "cupMonth", r.cupMonth);
-    Read(d, "activeModelCart", r.activeModelCart);
-    Read(d, "activeBackCart", r.activeBackCart);
-    Read(d, "activeEnvironment", r.activeEnvironment);
-    Read(d, "boughtSticker", r.boughtSticker);
-    Read(d, "boughtModelCart", r.boughtModelCart);
-    Read(d, "boughtBackCart", r.boughtBackCart);
-    Read(d, "boughtBanner", r.boughtBanner);
-    Read(d, "boughtEnvironment", r.boughtEnvironment);
-    Read(d, "isCpu", r.isCpu);
-    Read(d, "inGame", r.inGame);
-    Read(d, "reportBug", r.reportBug);
+    record_fields::ReadAll(d, r, kValuesFields, "Model_Values");
 }

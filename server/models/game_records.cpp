@@ -1,50 +1,44 @@
 #include "server/models/game_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-#include "server/models/record_fields.h"
+#include "server/models/record_field_list.h"
 
-using record_fields::Read;
-using record_fields::Write;
+namespace {
+
+constexpr auto kGamesFields = std::tuple{
+    record_fields::Field{"_id", &Model_Games::id},
+    record_fields::Field{"time", &Model_Games::time},
+    record_fields::Field{"status", &Model_Games::status},
+    record_fields::Field{"winner", &Model_Games::winner},
+    record_fields::Field{"winner2th", &Model_Games::winner2th},
+    record_fields::Field{"user1", &Model_Games::user1},
+    record_fields::Field{"user2", &Model_Games::user2},
+    record_fields::Field{"user3", &Model_Games::user3},
+    record_fields::Field{"user4", &Model_Games::user4},
+    record_fields::Field{"user5", &Model_Games::user5},
+};
+
+constexpr auto kDebugFields = std::tuple{
+    record_fields::Field{"userID", &Model_Debug::userID},
+    record_fields::Field{"condition", &Model_Debug::condition},
+    record_fields::Field{"stackTrace", &Model_Debug::stackTrace},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const Model_Games& r) {
-    d = nlohmann::json::object();
-    Write(d, "_id", r.id);
-    Write(d, "time", r.time);
-    Write(d, "status", r.status);
-    Write(d, "winner", r.winner);
-    Write(d, "winner2th", r.winner2th);
-    Write(d, "user1", r.user1);
-    Write(d, "user2", r.user2);
-    Write(d, "user3", r.user3);
-    Write(d, "user4", r.user4);
-    Write(d, "user5", r.user5);
+    record_fields::WriteAll(d, r, kGamesFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Games& r) {
-    record_fields::RequireObject(d, "Model_Games");
-    Read(d, "_id", r.id);
-    Read(d, "time", r.time);
-    Read(d, "status", r.status);
-    Read(d, "winner", r.winner);
-    Read(d, "winner2th", r.winner2th);
-    Read(d, "user1", r.user1);
-    Read(d, "user2", r.user2);
-    Read(d, "user3", r.user3);
-    Read(d, "user4", r.user4);
-    Read(d, "user5", r.user5);
+    record_fields::ReadAll(d, r, kGamesFields, "Model_Games");
 }
 
 void to_json(nlohmann::json& d, const Model_Debug& r) {
-    d = nlohmann::json::object();
-    Write(d, "userID", r.userID);
-    Write(d, "condition", r.condition);
-    Write(d, "stackTrace", r.stackTrace);
+    record_fields::WriteAll(d, r, kDebugFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Debug& r) {
-    record_fields::RequireObject(d, "Model_Debug");
-    Read(d, "userID", r.userID);
-    Read(d, "condition", r.condition);
-    Read(d, "stackTrace", r.stackTrace);
+    record_fields::ReadAll(d, r, kDebugFields, "Model_Debug");
 }

@@ -1,84 +1,75 @@
 #include "server/models/gift_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-#include "server/models/record_fields.h"
+#include "server/models/record_field_list.h"
 
-using record_fields::Read;
-using record_fields::Write;
+namespace {
+
+constexpr auto kGiftCodeFields = std::tuple{
+    record_fields::Field{"giftid", &Model_GiftCode::giftid},
+    record_fields::Field{"name", &Model_GiftCode::name},
+    record_fields::Field{"coin", &Model_GiftCode::coin},
+    record_fields::Field{"used", &Model_GiftCode::used},
+    record_fields::Field{"limit", &Model_GiftCode::limit},
+    record_fields::Field{"status", &Model_GiftCode::status},
+};
+
+constexpr auto kGiftCodeUsedFields = std::tuple{
+    record_fields::Field{"userID", &Model_GiftCodeUsed::userID},
+    record_fields::Field{"GiftCodeID", &Model_GiftCodeUsed::GiftCodeID},
+};
+
+constexpr auto kDailyGiftTypeFields = std::tuple{
+    record_fields::Field{"type", &Model_DailyGiftType::type},
+    record_fields::Field{"prizeDay1", &Model_DailyGiftType::prizeDay1},
+    record_fields::Field{"prizeDay2", &Model_DailyGiftType::prizeDay2},
+    record_fields::Field{"prizeDay3", &Model_DailyGiftType::prizeDay3},
+    record_fields::Field{"prizeDay4", &Model_DailyGiftType::prizeDay4},
+    record_fields::Field{"prizeDay5", &Model_DailyGiftType::prizeDay5},
+    record_fields::Field{"prizeDay6", &Model_DailyGiftType::prizeDay6},
+    record_fields::Field{"prizeDay7", &Model_DailyGiftType::prizeDay7},
+    record_fields::Field{"prizeDay8", &Model_DailyGiftType::prizeDay8},
+};
+
+constexpr auto kDailyGiftFields = std::tuple{
+    record_fields::Field{"userID", &Model_DailyGift::userID},
+    record_fields::Field{"dailyType", &Model_DailyGift::dailyType},
+    record_fields::Field{"day", &Model_DailyGift::day},
+    record_fields::Field{"activeTime", &Model_DailyGift::activeTime},
+    record_fields::Field{"used", &Model_DailyGift::used},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const Model_GiftCode& r) {
-    d = nlohmann::json::object();
-    Write(d, "giftid", r.giftid);
-    Write(d, "name", r.name);
-    Write(d, "coin", r.coin);
-    Write(d, "used", r.used);
-    Write(d, "limit", r.limit);
-    Write(d, "status", r.status);
+    record_fields::WriteAll(d, r, kGiftCodeFields);
 }
 
 void from_json(const nlohmann::json& d, Model_GiftCode& r) {
-    record_fields::RequireObject(d, "Model_GiftCode");
-    Read(d, "giftid", r.giftid);
-    Read(d, "name", r.name);
-    Read(d, "coin", r.coin);
-    Read(d, "used", r.used);
-    Read(d, "limit", r.limit);
-    Read(d, "status", r.status);
+    record_fields::ReadAll(d, r, kGiftCodeFields, "Model_GiftCode");
 }
 
 void to_json(nlohmann::json& d, const Model_GiftCodeUsed& r) {
-    d = nlohmann::json::object();
-    Write(d, "userID", r.userID);
-    Write(d, "GiftCodeID", r.GiftCodeID);
+    record_fields::WriteAll(d, r, kGiftCodeUsedFields);
 }
 
 void from_json(const nlohmann::json& d, Model_GiftCodeUsed& r) {
-    record_fields::RequireObject(d, "Model_GiftCodeUsed");
-    Read(d, "userID", r.userID);
-    Read(d, "GiftCodeID", r.GiftCodeID);
+    record_fields::ReadAll(d, r, kGiftCodeUsedFields, "Model_GiftCodeUsed");
 }
 
 void to_json(nlohmann::json& d, const Model_DailyGiftType& r) {
-    d = nlohmann::json::object();
-    Write(d, "type", r.type);
-    Write(d, "prizeDay1", r.prizeDay1);
-    Write(d, "prizeDay2", r.prizeDay2);
-    Write(d, "prizeDay3", r.prizeDay3);
-    Write(d, "prizeDay4", r.prizeDay4);
-    Write(d, "prizeDay5", r.prizeDay5);
-    Write(d, "prizeDay6", r.prizeDay6);
-    Write(d, "prizeDay7", r.prizeDay7);
-    Write(d, "prizeDay8", r.prizeDay8);
+    record_fields::WriteAll(d, r, kDailyGiftTypeFields);
 }
 
 void from_json(const nlohmann::json& d, Model_DailyGiftType& r) {
-    record_fields::RequireObject(d, "Model_DailyGiftType");
-    Read(d, "type", r.type);
-    Read(d, "prizeDay1", r.prizeDay1);
-    Read(d, "prizeDay2", r.prizeDay2);
-    Read(d, "prizeDay3", r.prizeDay3);
-    Read(d, "prizeDay4", r.prizeDay4);
-    Read(d, "prizeDay5", r.prizeDay5);
-    Read(d, "prizeDay6", r.prizeDay6);
-    Read(d, "prizeDay7", r.prizeDay7);
-    Read(d, "prizeDay8", r.prizeDay8);
+    record_fields::ReadAll(d, r, kDailyGiftTypeFields, "Model_DailyGiftType");
 }
 
 void to_json(nlohmann::json& d, const Model_DailyGift& r) {
-    d = nlohmann::json::object();
-    Write(d, "userID", r.userID);
-    Write(d, "dailyType", r.dailyType);
-    Write(d, "day", r.day);
-    Write(d, "activeTime", r.activeTime);
-    Write(d, "used", r.used);
+    record_fields::WriteAll(d, r, kDailyGiftFields);
 }
 
 void from_json(const nlohmann::json& d, Model_DailyGift& r) {
-    record_fields::RequireObject(d, "Model_DailyGift");
-    Read(d, "userID", r.userID);
-    Read(d, "dailyType", r.dailyType);
-    Read(d, "day", r.day);
-    Read(d, "activeTime", r.activeTime);
-    Read(d, "used", r.used);
+    record_fields::ReadAll(d, r, kDailyGiftFields, "Model_DailyGift");
 }

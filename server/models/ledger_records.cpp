@@ -1,28 +1,25 @@
 #include "server/models/ledger_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-#include "server/models/record_fields.h"
+#include "server/models/record_field_list.h"
 
-using record_fields::Read;
-using record_fields::Write;
+namespace {
+
+constexpr auto kUserBlanceCoinFields = std::tuple{
+    record_fields::Field{"userID", &Model_UserBlanceCoin::userID},
+    record_fields::Field{"oldValue", &Model_UserBlanceCoin::oldValue},
+    record_fields::Field{"newValue", &Model_UserBlanceCoin::newValue},
+    record_fields::Field{"type", &Model_UserBlanceCoin::type},
+    record_fields::Field{"time", &Model_UserBlanceCoin::time},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const Model_UserBlanceCoin& r) {
-    d = nlohmann::json::object();
-    Write(d, "userID", r.userID);
-    Write(d, "oldValue", r.oldValue);
-    Write(d, "newValue", r.newValue);
-    Write(d, "type", static_cast<int>(r.type));
-    Write(d, "time", r.time);
+    record_fields::WriteAll(d, r, kUserBlanceCoinFields);
 }
 
 void from_json(const nlohmann::json& d, Model_UserBlanceCoin& r) {
-    record_fields::RequireObject(d, "Model_UserBlanceCoin");
-    Read(d, "userID", r.userID);
-    Read(d, "oldValue", r.oldValue);
-    Read(d, "newValue", r.newValue);
-    int type = static_cast<int>(r.type);
-    Read(d, "type", type);
-    r.type = static_cast<TypeOfCoinBlance>(type);
-    Read(d, "time", r.time);
+    record_fields::ReadAll(d, r, kUserBlanceCoinFields, "Model_UserBlanceCoin");
 }

@@ -1,44 +1,36 @@
 #include "server/models/score_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-#include "server/models/record_fields.h"
+#include "server/models/record_field_list.h"
 
-using record_fields::Read;
-using record_fields::Write;
+namespace {
+
+constexpr auto kUserScoreRankFields = std::tuple{
+    record_fields::Field{"userID", &userScoreRank::userID},
+    record_fields::Field{"score", &userScoreRank::score},
+};
+
+constexpr auto kScorLogFields = std::tuple{
+    record_fields::Field{"type", &Model_ScorLog::type},
+    record_fields::Field{"time", &Model_ScorLog::time},
+    record_fields::Field{"userScore", &Model_ScorLog::userScore},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const userScoreRank& r) {
-    d = nlohmann::json::object();
-    Write(d, "userID", r.userID);
-    Write(d, "score", r.score);
+    record_fields::WriteAll(d, r, kUserScoreRankFields);
 }
 
 void from_json(const nlohmann::json& d, userScoreRank& r) {
-    record_fields::RequireObject(d, "userScoreRank");
-    Read(d, "userID", r.userID);
-    Read(d, "score", r.score);
+    record_fields::ReadAll(d, r, kUserScoreRankFields, "userScoreRank");
 }
 
 void to_json(nlohmann::json& d, const Model_ScorLog& r) {
-    d = nlohmann::json::object();
-    Write(d, "type", r.type);
-    Write(d, "time", r.time);
-    nlohmann::json rows = nlohmann::json::array();
-    for (const userScoreRank& rank : r.userScore)
-        rows.push_back(rank);
-    d["userScore"] = std::move(rows);
+    record_fields::WriteAll(d, r, kScorLogFields);
 }
 
 void from_json(const nlohmann::json& d, Model_ScorLog& r) {
-    record_fields::RequireObject(d, "Model_ScorLog");
-    Read(d, "type", r.type);
-    Read(d, "time", r.time);
-    const auto rows = d.find("userScore");
-    if (rows == d.end() || rows->is_null())
-        return;
-    if (!rows->is_array())
-        throw RecordFormatError("stored field 'userScore' is not a list");
-    r.userScore.clear();
-    for (const nlohmann::json& row : *rows)
-        r.userScore.push_back(row.get<userScoreRank>());
+    record_fields::ReadAll(d, r, kScorLogFields, "Model_ScorLog");
 }

@@ -1,88 +1,71 @@
 #include "server/models/server_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-using record_fields::Read;
-using record_fields::Write;
+#include "server/models/record_field_list.h"
+
+namespace {
+
+constexpr auto kServerInformationsFields = std::tuple{
+    record_fields::Field{"gameActiveVersion", &Model_ServerInformations::gameActiveVersion},
+    record_fields::Field{"updateLink", &Model_ServerInformations::updateLink},
+    record_fields::Field{"updateLinkBazaar", &Model_ServerInformations::updateLinkBazaar},
+    record_fields::Field{"slides", &Model_ServerInformations::slides},
+    record_fields::Field{"offers", &Model_ServerInformations::offers},
+    record_fields::Field{"itemPaymentShop", &Model_ServerInformations::itemPaymentShop},
+    record_fields::Field{"apiToken", &Model_ServerInformations::apiToken},
+    record_fields::Field{"canPlay", &Model_ServerInformations::canPlay},
+    record_fields::Field{"linkTutorial", &Model_ServerInformations::linkTutorial},
+    record_fields::Field{"canWheelp", &Model_ServerInformations::canWheelp},
+    record_fields::Field{"canCreatFakeRoom", &Model_ServerInformations::canCreatFakeRoom},
+    record_fields::Field{"chanceBot", &Model_ServerInformations::chanceBot},
+    record_fields::Field{"canRate", &Model_ServerInformations::canRate},
+    record_fields::Field{"canNotifBack", &Model_ServerInformations::canNotifBack},
+    record_fields::Field{"canDailyGift", &Model_ServerInformations::canDailyGift},
+};
+
+constexpr auto kTypesFields = std::tuple{
+    record_fields::Field{"_id", &Model_Types::id},
+    record_fields::Field{"name", &Model_Types::name},
+    record_fields::Field{"entryCoin", &Model_Types::entryCoin},
+    record_fields::Field{"isVip", &Model_Types::isVip},
+    record_fields::Field{"_1thCup", &Model_Types::_1thCup},
+    record_fields::Field{"_2thCup", &Model_Types::_2thCup},
+    record_fields::Field{"_3thCup", &Model_Types::_3thCup},
+    record_fields::Field{"_1thCoin", &Model_Types::_1thCoin},
+    record_fields::Field{"_2thCoin", &Model_Types::_2thCoin},
+    record_fields::Field{"_3thCoin", &Model_Types::_3thCoin},
+};
+
+constexpr auto kSmsCodeFields = std::tuple{
+    record_fields::Field{"phoneNumber", &Model_SmsCode::phoneNumber},
+    record_fields::Field{"code", &Model_SmsCode::code},
+    record_fields::Field{"time", &Model_SmsCode::time},
+    record_fields::Field{"wrongTries", &Model_SmsCode::wrongTries},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const Model_ServerInformations& r) {
-    d = nlohmann::json::object();
-    Write(d, "gameActiveVersion", r.gameActiveVersion);
-    Write(d, "updateLink", r.updateLink);
-    Write(d, "updateLinkBazaar", r.updateLinkBazaar);
-    Write(d, "slides", r.slides);
-    Write(d, "offers", r.offers);
-    Write(d, "itemPaymentShop", r.itemPaymentShop);
-    Write(d, "apiToken", r.apiToken);
-    Write(d, "canPlay", r.canPlay);
-    Write(d, "linkTutorial", r.linkTutorial);
-    Write(d, "canWheelp", r.canWheelp);
-    Write(d, "canCreatFakeRoom", r.canCreatFakeRoom);
-    Write(d, "chanceBot", r.chanceBot);
-    Write(d, "canRate", r.canRate);
-    Write(d, "canNotifBack", r.canNotifBack);
-    Write(d, "canDailyGift", r.canDailyGift);
+    record_fields::WriteAll(d, r, kServerInformationsFields);
 }
 
 void from_json(const nlohmann::json& d, Model_ServerInformations& r) {
-    record_fields::RequireObject(d, "Model_ServerInformations");
-    Read(d, "gameActiveVersion", r.gameActiveVersion);
-    Read(d, "updateLink", r.updateLink);
-    Read(d, "updateLinkBazaar", r.updateLinkBazaar);
-    Read(d, "slides", r.slides);
-    Read(d, "offers", r.offers);
-    Read(d, "itemPaymentShop", r.itemPaymentShop);
-    Read(d, "apiToken", r.apiToken);
-    Read(d, "canPlay", r.canPlay);
-    Read(d, "linkTutorial", r.linkTutorial);
-    Read(d, "canWheelp", r.canWheelp);
-    Read(d, "canCreatFakeRoom", r.canCreatFakeRoom);
-    Read(d, "chanceBot", r.chanceBot);
-    Read(d, "canRate", r.canRate);
-    Read(d, "canNotifBack", r.canNotifBack);
-    Read(d, "canDailyGift", r.canDailyGift);
+    record_fields::ReadAll(d, r, kServerInformationsFields, "Model_ServerInformations");
 }
 
 void to_json(nlohmann::json& d, const Model_Types& r) {
-    d = nlohmann::json::object();
-    Write(d, "_id", r.id);
-    Write(d, "name", r.name);
-    Write(d, "entryCoin", r.entryCoin);
-    Write(d, "isVip", r.isVip);
-    Write(d, "_1thCup", r._1thCup);
-    Write(d, "_2thCup", r._2thCup);
-    Write(d, "_3thCup", r._3thCup);
-    Write(d, "_1thCoin", r._1thCoin);
-    Write(d, "_2thCoin", r._2thCoin);
-    Write(d, "_3thCoin", r._3thCoin);
+    record_fields::WriteAll(d, r, kTypesFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Types& r) {
-    record_fields::RequireObject(d, "Model_Types");
-    Read(d, "_id", r.id);
-    Read(d, "name", r.name);
-    Read(d, "entryCoin", r.entryCoin);
-    Read(d, "isVip", r.isVip);
-    Read(d, "_1thCup", r._1thCup);
-    Read(d, "_2thCup", r._2thCup);
-    Read(d, "_3thCup", r._3thCup);
-    Read(d, "_1thCoin", r._1thCoin);
-    Read(d, "_2thCoin", r._2thCoin);
-    Read(d, "_3thCoin", r._3thCoin);
+    record_fields::ReadAll(d, r, kTypesFields, "Model_Types");
 }
 
 void to_json(nlohmann::json& d, const Model_SmsCode& r) {
-    d = nlohmann::json::object();
-    Write(d, "phoneNumber", r.phoneNumber);
-    Write(d, "code", r.code);
-    Write(d, "time", r.time);
-    Write(d, "wrongTries", r.wrongTries);
+    record_fields::WriteAll(d, r, kSmsCodeFields);
 }
 
 void from_json(const nlohmann::json& d, Model_SmsCode& r) {
-    record_fields::RequireObject(d, "Model_SmsCode");
-    Read(d, "phoneNumber", r.phoneNumber);
-    Read(d, "code", r.code);
-    Read(d, "time", r.time);
-    Read(d, "wrongTries", r.wrongTries);
+    record_fields::ReadAll(d, r, kSmsCodeFields, "Model_SmsCode");
 }

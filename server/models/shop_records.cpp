@@ -1,32 +1,28 @@
 #include "server/models/shop_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-#include "server/models/record_fields.h"
+#include "server/models/record_field_list.h"
 
-using record_fields::Read;
-using record_fields::Write;
+namespace {
+
+constexpr auto kShopFields = std::tuple{
+    record_fields::Field{"itemId", &Model_Shop::itemId},
+    record_fields::Field{"name", &Model_Shop::name},
+    record_fields::Field{"type", &Model_Shop::type},
+    record_fields::Field{"price", &Model_Shop::price},
+    record_fields::Field{"bigPrice", &Model_Shop::bigPrice},
+    record_fields::Field{"offPercent", &Model_Shop::offPercent},
+    record_fields::Field{"status", &Model_Shop::status},
+    record_fields::Field{"isNew", &Model_Shop::isNew},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const Model_Shop& r) {
-    d = nlohmann::json::object();
-    Write(d, "itemId", r.itemId);
-    Write(d, "name", r.name);
-    Write(d, "type", r.type);
-    Write(d, "price", r.price);
-    Write(d, "bigPrice", r.bigPrice);
-    Write(d, "offPercent", r.offPercent);
-    Write(d, "status", r.status);
-    Write(d, "isNew", r.isNew);
+    record_fields::WriteAll(d, r, kShopFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Shop& r) {
-    record_fields::RequireObject(d, "Model_Shop");
-    Read(d, "itemId", r.itemId);
-    Read(d, "name", r.name);
-    Read(d, "type", r.type);
-    Read(d, "price", r.price);
-    Read(d, "bigPrice", r.bigPrice);
-    Read(d, "offPercent", r.offPercent);
-    Read(d, "status", r.status);
-    Read(d, "isNew", r.isNew);
+    record_fields::ReadAll(d, r, kShopFields, "Model_Shop");
 }

@@ -1,38 +1,38 @@
 #include "server/models/social_records.h"
 
-#include <nlohmann/json.hpp>
+#include <tuple>
 
-#include "server/models/record_fields.h"
+#include "server/models/record_field_list.h"
 
-using record_fields::Read;
-using record_fields::Write;
+namespace {
+
+constexpr auto kUserelationshipFields = std::tuple{
+    record_fields::Field{"user_first_id", &Model_Userelationship::user_first_id},
+    record_fields::Field{"user_second_id", &Model_Userelationship::user_second_id},
+    record_fields::Field{"type", &Model_Userelationship::type},
+    record_fields::Field{"time", &Model_Userelationship::time},
+};
+
+constexpr auto kPartyRequestFields = std::tuple{
+    record_fields::Field{"roomID", &Model_PartyRequest::roomID},
+    record_fields::Field{"userIDInvited", &Model_PartyRequest::userIDInvited},
+    record_fields::Field{"time", &Model_PartyRequest::time},
+};
+
+}  // namespace
 
 void to_json(nlohmann::json& d, const Model_Userelationship& r) {
-    d = nlohmann::json::object();
-    Write(d, "user_first_id", r.user_first_id);
-    Write(d, "user_second_id", r.user_second_id);
-    Write(d, "type", r.type);
-    Write(d, "time", r.time);
+    record_fields::WriteAll(d, r, kUserelationshipFields);
 }
 
 void from_json(const nlohmann::json& d, Model_Userelationship& r) {
-    record_fields::RequireObject(d, "Model_Userelationship");
-    Read(d, "user_first_id", r.user_first_id);
-    Read(d, "user_second_id", r.user_second_id);
-    Read(d, "type", r.type);
-    Read(d, "time", r.time);
+    record_fields::ReadAll(d, r, kUserelationshipFields, "Model_Userelationship");
 }
 
 void to_json(nlohmann::json& d, const Model_PartyRequest& r) {
-    d = nlohmann::json::object();
-    Write(d, "roomID", r.roomID);
-    Write(d, "userIDInvited", r.userIDInvited);
-    Write(d, "time", r.time);
+    record_fields::WriteAll(d, r, kPartyRequestFields);
 }
 
 void from_json(const nlohmann::json& d, Model_PartyRequest& r) {
-    record_fields::RequireObject(d, "Model_PartyRequest");
-    Read(d, "roomID", r.roomID);
-    Read(d, "userIDInvited", r.userIDInvited);
-    Read(d, "time", r.time);
+    record_fields::ReadAll(d, r, kPartyRequestFields, "Model_PartyRequest");
 }
