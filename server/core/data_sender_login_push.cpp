@@ -102,7 +102,7 @@ void DataSenderToClient::CheckUserMustReconnectToGameOrNot(
             if (seat.id != userId)
                 continue;
             if (seat.isDead == SeatStatus::inPlay) {
-                links.serverCode.startRoutine(iFindMyUserNeedReconnectToGame(room, account, index));
+                startRoutine(iFindMyUserNeedReconnectToGame(room, account, index));
                 break;
             }
             if (seat.isDead == SeatStatus::out)

@@ -20,7 +20,8 @@ void ServerCode::completeLogin(const std::string& accountId, const NetworkConnec
     // From here on the dispatcher lets this connection speak for this account only,
     // and the user index reaches the account here.
     BindUser(connection, accountId);
-    startRoutine(links.dataSenderToClient.SendFullLoginDataForClient(accountId, connection));
+    DataSenderToClient& sender = links.dataSenderToClient;
+    sender.startRoutine(sender.SendFullLoginDataForClient(accountId, connection));
 }
 
 void ServerCode::F_clientWantEvaluationLoginData(const std::string& data,

@@ -72,8 +72,8 @@ void HandleGameFunction::IHaveGift(const std::string& msgData,
     if (!value || !giftType || !protocol::IsWinnablePrize(WheelSlots(), *value, *giftType))
         return;
     session->freeSpinOpen = false;
-    startRoutine(links.db.UpdateUserGift(fields[0], *giftType, *value, connection,
-                                         WheelLedgerKind(*giftType)));
+    links.db.startRoutine(links.db.UpdateUserGift(fields[0], *giftType, *value, connection,
+                                                  WheelLedgerKind(*giftType)));
 }
 
 }  // namespace server

@@ -11,7 +11,6 @@
 
 #include <string>
 
-#include "engine/routine.h"
 #include "server/core/rooms/room_data.h"
 
 namespace server {
@@ -23,9 +22,10 @@ class BotSeating {
     /// A filling public room has waited long enough: with the configured odds, seat one
     /// bot in the oldest public room with a free seat (`CreateOrFindRoom`).
     virtual void AddCpuUserInThisRoom(const RoomPtr& room) = 0;
-    /// The bot's turn decision. The tick sets `room->aiTurnTask` before starting it on
-    /// the registry; the routine clears it when it ends.
-    virtual engine::Routine HandleAiTurn(RoomPtr room, std::string userID) = 0;
+    /// Starts the bot's turn decision as a routine of the bots' own component, so it
+    /// ends with them. The tick sets `room->aiTurnTask` first; the decision clears it
+    /// when it ends.
+    virtual void StartAiTurn(const RoomPtr& room, const std::string& userID) = 0;
     /// The bot's account is busy while its match runs (set at the start).
     virtual void HoldCpuUser(const std::string& userID) = 0;
     /// The bot's account is free for other rooms again (set when its room goes).
@@ -91,8 +91,9 @@ class ReferralPrizes {
 class NoBots : public BotSeating {
   public:
     void AddCpuUserInThisRoom(const RoomPtr&) override {}
-    /// Ends at once, so the room does not wait for a decision that never comes.
-    engine::Routine HandleAiTurn(RoomPtr room, std::string) override;
+    /// Decides nothing, and clears the flag so the room does not wait for a decision
+    /// that never comes.
+    void StartAiTurn(const RoomPtr& room, const std::string&) override { room->aiTurnTask = false; }
     void HoldCpuUser(const std::string&) override {}
     void UnHoldCpuUser(const std::string&) override {}
 };

@@ -51,8 +51,8 @@ void RunRoomRules(ServerRoomManager& registry, const RoomPtr& room) {
         r.inRoomUserDatas[static_cast<std::size_t>(r.userTurn)].isCpu == 1 && r.status == 100 &&
         !r.aiTurnTask) {
         r.aiTurnTask = true;
-        registry.startRoutine(registry.bots->HandleAiTurn(
-            room, r.inRoomUserDatas[static_cast<std::size_t>(r.userTurn)].id));
+        registry.bots->StartAiTurn(room,
+                                   r.inRoomUserDatas[static_cast<std::size_t>(r.userTurn)].id);
     }
     // 5. An idle turn is forced on.
     if (r.aliveTurn > kIdleTurnSeconds && r.inGame == RoomPhase::roomPlaying) {

@@ -38,7 +38,7 @@ void HandleUIFunction::GetMyDailyPrize(const std::string& userId,
 void HandleUIFunction::ActiveMyDailyPrize(const std::string& userId,
                                           const NetworkConnection& connection) {
     if (links.db.ActiveMyDailyPrize(userId))
-        startRoutine(links.db.SendMoneyDetailsAfterGift(userId, connection));
+        links.db.startRoutine(links.db.SendMoneyDetailsAfterGift(userId, connection));
 }
 
 }  // namespace server

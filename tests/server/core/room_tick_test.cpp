@@ -1,4 +1,6 @@
 // The once-a-second room tick: its schedule, its twelve rules and their order.
+#include "engine/component.h"
+#include "engine/scene.h"
 #include "tests/server/core/rooms_test_support.h"
 
 namespace {
@@ -27,12 +29,16 @@ struct RecordingMatchRules : server::MatchRules {
     }
 };
 
-/// Records what the tick asks of the bots; a turn routine that waits a second.
-struct RecordingBots : server::BotSeating {
+/// Records what the tick asks of the bots; a turn routine, on the bots' own
+/// component, that waits a second.
+struct RecordingBots : engine::Component, server::BotSeating {
     std::vector<std::string> calls;
     void AddCpuUserInThisRoom(const RoomPtr& room) override { calls.push_back("seat " + room->id); }
-    engine::Routine HandleAiTurn(RoomPtr room, std::string userID) override {
+    void StartAiTurn(const RoomPtr& room, const std::string& userID) override {
         calls.push_back("turn " + userID);
+        startRoutine(decide(room));
+    }
+    static engine::Routine decide(RoomPtr room) {
         co_await engine::WaitSeconds{1.5};
         room->aiTurnTask = false;
     }
@@ -48,7 +54,7 @@ struct RecordingReferrals : server::ReferralPrizes {
 class RoomTick : public RoomsFixture {
   protected:
     RecordingMatchRules match;
-    RecordingBots bots;
+    RecordingBots& bots = server.engine->activeScene().add<RecordingBots>();
     RecordingReferrals referrals;
     void linkAll() {
         registry().matchRules.use(match);
