@@ -31,6 +31,7 @@
 #include "engine/log.h"
 #include "platform/enet_transport.h"
 #include "platform/key_value_store.h"
+#include "platform/push_messaging.h"
 #include "protocol/cipher.h"
 #include "tools/command_line/command_line.h"
 #include "ui/audio_player.h"
@@ -84,6 +85,17 @@ int run(const apps::ClientOptions& options) {
     lobbySettings.login.sound = sound;
     lobbySettings.login.applicationVersion = kApplicationVersion;
     lobbySettings.login.keepScreenOn = [] { SDL_DisableScreenSaver(); };
+    platform::DesktopPushMessaging push;
+    lobbySettings.home.push = &push;
+    // The desktop shares by putting the text on the clipboard.
+    lobbySettings.home.share = [](const platform::ShareRequest& request) {
+        return SDL_SetClipboardText((request.text + "\n" + request.link).c_str()) == 0;
+    };
+    lobbySettings.home.quitApplication = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
     lobby::RegisterLobbyScenes(engine, lobbySettings);
     engine.loadScene(client::kLoginSceneName);
 

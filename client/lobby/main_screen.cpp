@@ -38,6 +38,8 @@ TypeCardWidgets buildCard(ui::Widget& box, std::size_t index, float left) {
                                         {100, y, 90, 44}, style::kSmallSize, style::kCream);
         w.rewardCup[place] = &AddLabel(card, "rewardCup" + std::to_string(place + 1), "",
                                        {20, y, 80, 44}, style::kSmallSize, style::kGold);
+        // A cup loss reads "-1", not "1-".
+        w.rewardCup[place]->setBaseDirection(ui::BaseDirection::LeftToRight);
     }
     return w;
 }
