@@ -256,6 +256,168 @@ def tone_sound(path, parts, seconds, decay):
         out.writeframes(bytes(frames))
 
 
+# --- The lobby's small pictures: badges, marks, medallions, avatars, stickers.
+
+HUES = ["#e05a47", "#4f9de0", "#5cc27a", "#b46ad8", "#e0a33c", "#3cc2c2", "#d8607f", "#8f9bb0",
+        "#c27a4f", "#6a7ad8", "#9bc24f", "#e07ab4"]
+
+
+def disc(size, fill, ring=GOLD, extra=""):
+    r = size / 2
+    body = (
+        f'<circle cx="{r}" cy="{r}" r="{r - 3}" fill="{fill}" stroke="{ring}" stroke-width="4"/>\n'
+        + extra
+    )
+    return svg(size, size, body)
+
+
+def badge():
+    return disc(64, "#d8342c", "#ffe0a0")
+
+
+def glow():
+    defs = (
+        '<radialGradient id="g" cx="0.5" cy="0.5" r="0.5">\n'
+        f'  <stop offset="0" stop-color="{GOLD}" stop-opacity="0.9"/>\n'
+        f'  <stop offset="1" stop-color="{GOLD}" stop-opacity="0"/>\n'
+        "</radialGradient>\n"
+    )
+    return svg(128, 128, '<circle cx="64" cy="64" r="64" fill="url(#g)"/>\n', defs)
+
+
+def medallion(fill, points):
+    star = star_points(64, 64, 40, 18, points)
+    return disc(128, fill, GOLD, f'<polygon points="{star}" fill="{GOLD}"/>\n')
+
+
+def avatar(fill):
+    face = (
+        '<circle cx="64" cy="52" r="24" fill="#f2d2b0"/>\n'
+        '<path d="M22 118 Q64 70 106 118 Z" fill="#f2d2b0"/>\n'
+    )
+    return disc(128, fill, GOLD, face)
+
+
+def sticker(fill, dots):
+    marks = "".join(
+        f'<circle cx="{64 + 38 * math.cos(2 * math.pi * i / dots):.1f}" '
+        f'cy="{64 + 38 * math.sin(2 * math.pi * i / dots):.1f}" r="5" fill="#ffffff"/>\n'
+        for i in range(dots)
+    )
+    smile = (
+        '<circle cx="50" cy="54" r="7" fill="#1c2030"/><circle cx="78" cy="54" r="7" fill="#1c2030"/>\n'
+        '<path d="M44 76 Q64 96 84 76" stroke="#1c2030" stroke-width="6" fill="none"/>\n'
+    )
+    return disc(128, fill, "#ffffff", smile + marks)
+
+
+def landscape(sky, ground):
+    defs = vertical_gradient("sky", sky, "#ffffff")
+    body = (
+        '<rect x="0" y="0" width="190" height="250" rx="18" fill="url(#sky)"/>\n'
+        f'<path d="M0 170 Q60 120 110 160 T190 150 V250 H0 Z" fill="{ground}"/>\n'
+        f'<rect x="2" y="2" width="186" height="246" rx="16" fill="none" stroke="{GOLD}" '
+        'stroke-width="4"/>\n'
+    )
+    return svg(190, 250, body, defs)
+
+
+def coin_stack(count):
+    coins = "".join(
+        f'<ellipse cx="64" cy="{104 - 14 * i}" rx="40" ry="14" fill="{GOLD}" stroke="{GOLD_DARK}" '
+        'stroke-width="3"/>\n'
+        for i in range(count + 1)
+    )
+    return svg(128, 128, coins)
+
+
+def crown():
+    body = (
+        f'<path d="M16 96 L24 36 L48 64 L64 28 L80 64 L104 36 L112 96 Z" fill="{GOLD}" '
+        f'stroke="{GOLD_DARK}" stroke-width="4"/>\n'
+        '<rect x="16" y="96" width="96" height="14" rx="4" fill="#b46ad8"/>\n'
+    )
+    return svg(128, 128, body)
+
+
+def check_mark():
+    return disc(64, "#3c9a5a", "#e6ffe6",
+                '<path d="M16 34 L28 46 L48 20" stroke="#ffffff" stroke-width="7" fill="none"/>\n')
+
+
+def lock():
+    body = (
+        '<path d="M18 30 V20 A14 14 0 0 1 46 20 V30" stroke="#c8ccd8" stroke-width="6" '
+        'fill="none"/>\n'
+        '<rect x="10" y="30" width="44" height="34" rx="6" fill="#8f9bb0" stroke="#1c2030" '
+        'stroke-width="3"/>\n'
+    )
+    return svg(64, 72, body)
+
+
+def rank_shield():
+    body = (
+        f'<path d="M32 4 L60 14 V34 Q60 54 32 62 Q4 54 4 34 V14 Z" fill="#4f9de0" '
+        f'stroke="{GOLD}" stroke-width="4"/>\n'
+    )
+    return svg(64, 66, body)
+
+
+def new_tag():
+    body = '<rect x="2" y="2" width="60" height="32" rx="10" fill="#3cc25a" stroke="#e6ffe6" stroke-width="3"/>\n'
+    return svg(64, 36, body)
+
+
+def slide():
+    defs = vertical_gradient("band", "#6a4fd8", "#2a2060")
+    body = (
+        '<rect x="0" y="0" width="520" height="200" rx="24" fill="url(#band)"/>\n'
+        f'<rect x="3" y="3" width="514" height="194" rx="22" fill="none" stroke="{GOLD}" '
+        'stroke-width="5"/>\n'
+        f'<polygon points="{star_points(90, 100, 60, 26, 5)}" fill="{GOLD}"/>\n'
+    )
+    return svg(520, 200, body, defs)
+
+
+def vip_card():
+    defs = vertical_gradient("vip", "#5a3a78", "#2a1a40")
+    body = (
+        f'<rect x="4" y="4" width="352" height="432" rx="28" fill="url(#vip)" stroke="{GOLD}" '
+        'stroke-width="6"/>\n'
+    )
+    return svg(360, 440, body, defs)
+
+
+def lobby_pictures():
+    """Every lobby picture by its key under ui/."""
+    pictures = {
+        "badge": badge(),
+        "vip_glow": glow(),
+        "rank": rank_shield(),
+        "slide": slide(),
+        "selected": check_mark(),
+        "lock": lock(),
+        "coin": coin_stack(0),
+        "vip": crown(),
+        "vip_card": vip_card(),
+        "new": new_tag(),
+        "sticker": sticker("#8f9bb0", 0),
+    }
+    for i, points in enumerate([5, 8, 6]):
+        pictures[f"room_{i}"] = medallion(HUES[i + 1], points)
+    for i in range(8):
+        pictures[f"avatar_{i}"] = avatar(HUES[i])
+    for i in range(1, 13):
+        pictures[f"sticker_{i}"] = sticker(HUES[i - 1], i)
+    grounds = [("#7ab0e0", "#3c8a4a"), ("#7ab0e0", "#2a6a3a"), ("#e0c07a", "#c29a4f"),
+               ("#4f9de0", "#2a5a9a")]
+    for i, (sky, ground) in enumerate(grounds):
+        pictures[f"env_{i}"] = landscape(sky, ground)
+    for i in range(1, 5):
+        pictures[f"coin_pack_{i}"] = coin_stack(i)
+    return pictures
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
@@ -271,6 +433,8 @@ def main():
     write(os.path.join(out, "ui", "panel.svg"), panel())
     write(os.path.join(out, "ui", "toast.svg"), toast())
     write(os.path.join(out, "ui", "login_background.svg"), login_background())
+    for key, picture in lobby_pictures().items():
+        write(os.path.join(out, "ui", key + ".svg"), picture)
     write(os.path.join(out, "cards", "back.svg"), card_back())
     for name, persian, emblem, top, bottom in ROLES:
         write(os.path.join(out, "cards", name + ".svg"), card_face(persian, emblem, top, bottom))
