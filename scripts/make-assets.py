@@ -222,6 +222,37 @@ def card_face(persian_name, emblem, top, bottom):
     return svg(300, 420, frame + halo + emblem() + banner, defs)
 
 
+def plate(width, height, top, bottom, radius=14, stroke=GOLD_DARK):
+    """A rounded plate with a soft gradient: rows, tiles, seats and the user strip."""
+    defs = vertical_gradient("plate", top, bottom)
+    body = (
+        f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="{radius}" '
+        f'fill="url(#plate)" stroke="{stroke}" stroke-width="3"/>\n'
+    )
+    return svg(width, height, body, defs)
+
+
+def dot():
+    """A white disc; the views tint it for online and offline."""
+    return svg(32, 32, '<circle cx="16" cy="16" r="14" fill="#ffffff"/>\n')
+
+
+RANK_COLOURS = ["#8b5a2b", "#8a8d91", "#cd7f32", "#c0c0c0", "#e8b43c", "#7fd1d6",
+                "#b9f2ff", "#ff7b54", "#b15cff", "#ff3860"]
+
+
+def rank(index, colour):
+    """A shield with as many pips as the rank's step (one to ten)."""
+    pips = "".join(
+        f'<circle cx="{20 + (i % 5) * 22}" cy="{70 + (i // 5) * 20}" r="6" fill="{INK}"/>\n'
+        for i in range(index + 1))
+    body = (
+        f'<path d="M64 4 L120 24 L112 92 L64 124 L16 92 L8 24 Z" fill="{colour}" '
+        f'stroke="{INK}" stroke-width="4"/>\n' + pips
+    )
+    return svg(128, 128, body)
+
+
 def click_sound(path):
     """A short wooden tick: a fast-decaying 1.6 kHz tone with a little lower body."""
     rate = 44100
@@ -438,6 +469,16 @@ def main():
     write(os.path.join(out, "cards", "back.svg"), card_back())
     for name, persian, emblem, top, bottom in ROLES:
         write(os.path.join(out, "cards", name + ".svg"), card_face(persian, emblem, top, bottom))
+    # The plates of the profile, score, friends and party-room scenes, and the ranks.
+    write(os.path.join(out, "ui", "lobby_background.svg"),
+          plate(1280, 720, "#2a2f48", "#151826", radius=0, stroke="#151826"))
+    write(os.path.join(out, "ui", "user_box.svg"), plate(1280, 96, "#3a3f58", "#23273a", radius=0))
+    write(os.path.join(out, "ui", "tile.svg"), plate(160, 104, "#3a3f58", "#2a2e44"))
+    write(os.path.join(out, "ui", "row.svg"), plate(600, 64, "#343a52", "#262a3e"))
+    write(os.path.join(out, "ui", "seat.svg"), plate(236, 290, "#3a3f58", "#23273a", radius=20))
+    write(os.path.join(out, "ui", "dot.svg"), dot())
+    for i, colour in enumerate(RANK_COLOURS):
+        write(os.path.join(out, "ui", f"rank_{i}.svg"), rank(i, colour))
     os.makedirs(os.path.join(out, "sounds"), exist_ok=True)
     click_sound(os.path.join(out, "sounds", "select.wav"))
     # A low buzz for a refused press, a soft two-note chime for a toast.
