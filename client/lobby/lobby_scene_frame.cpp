@@ -6,9 +6,15 @@
 
 namespace lobby {
 
-SceneFrame AddSceneFrame(ui::Widget& root, const std::string& title) {
+void AddSceneBackground(ui::Widget& root) {
     auto& background = root.add<ui::Image>("Background", "ui/lobby_background");
     background.setFillParent(true);
+}
+
+SceneFrame AddSceneFrame(ui::Widget& root, const std::string& title) {
+    // The user box lays the background itself, under its strip, when the scene has one.
+    if (root.child("Background") == nullptr)
+        AddSceneBackground(root);
     SceneFrame frame;
     frame.title = &AddLabel(root, "Title", title,
                             {440, scene_frame::kTitleTop, 400, scene_frame::kTitleHeight},

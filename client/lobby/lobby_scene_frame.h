@@ -23,7 +23,11 @@ struct SceneFrame {
     ui::Text* title = nullptr;   // "Title"
 };
 
-/// Adds the background, "Title" with `title` and the back button "GoMain" to `root`.
+/// The full-screen background "Background" of a lobby scene.
+void AddSceneBackground(ui::Widget& root);
+
+/// Adds the background (unless the root has one), "Title" with `title` and the back button "GoMain"
+/// to `root`.
 SceneFrame AddSceneFrame(ui::Widget& root, const std::string& title);
 
 }  // namespace lobby

@@ -4,6 +4,7 @@
 #include "client/connection/level_helper.h"
 #include "client/connection/text_fields.h"
 #include "client/lobby/catalogue_pictures.h"
+#include "client/lobby/lobby_scene_frame.h"
 #include "client/lobby/lobby_style.h"
 #include "client/lobby/screen_parts.h"
 #include "engine/engine.h"
@@ -88,6 +89,9 @@ void UserBoxInfoPrefab::onDestroy() {
 
 void UserBoxInfoPrefab::build() {
     const ui::Rect strip = user_box_layout::kStrip;
+    // The box is built before the scene's own widgets: the background goes first so
+    // that it lies under the strip and not over it.
+    AddSceneBackground(canvas_.root());
     auto& box = canvas_.root().add<ui::Image>("UserBox", "ui/user_box");
     box.setRect(strip.x, strip.y, strip.w, strip.h);
     box.setBlocksPointer(true);
