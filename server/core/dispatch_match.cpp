@@ -34,10 +34,13 @@ std::vector<DispatchRow> MatchRows(ServerLinks& links) {
         gameRow(game, SenderField::At(1));
     // room id, target id, the turn player's id
     gameRow(NetMsg_Main::a1, SenderField::At(2));
+    gameRow(NetMsg_Main::f1, SenderField::At(2));
     // The room id alone, and the target id with the turn player's id or without it: the
-    // rules act for the connection's own account (the blocker, the claimer accepting the
-    // block, the turn player), which must be the seat the request is open to.
-    for (const NetMsg_Main game : {NetMsg_Main::a7, NetMsg_Main::a9, NetMsg_Main::strako})
+    // rules act for the connection's own account (the target paying or blocking, the
+    // claimer accepting the block, the turn player), which must be the seat the request is open to.
+    for (const NetMsg_Main game :
+         {NetMsg_Main::a7, NetMsg_Main::a9, NetMsg_Main::f3A, NetMsg_Main::f3, NetMsg_Main::f5,
+          NetMsg_Main::f9, NetMsg_Main::strako})
         gameRow(game, SenderField::None());
     // room id, user id
     rows.push_back({code(NetMsg_Main::RemoveMeFromRoom), SenderField::At(1),

@@ -56,4 +56,16 @@ inline constexpr DecisionKind a9{"a9", 0, AnsweredBy::OtherSeat};         // the
 inline constexpr DecisionKind a11{"a11", 0, AnsweredBy::Target};  // the wrong challenger's card
 }  // namespace killer_decisions
 
+/// The decisions of the `farmande` demand. "f1" waits on the demander: his target pays,
+/// blocks or lets the time run out, any other seat may challenge. "f4F" waits on the
+/// blocker: the demander accepts the block, any other seat challenges it.
+namespace farmande_decisions {
+inline constexpr DecisionKind f1{"f1", 0, AnsweredBy::OtherSeat};    // the demand is open
+inline constexpr DecisionKind f4F{"f4F", 0, AnsweredBy::OtherSeat};  // the block is open
+inline constexpr DecisionKind f7F{"f7F", 0, AnsweredBy::Target};     // the false demander's card
+inline constexpr DecisionKind f8F{"f8F", 0, AnsweredBy::Target};    // the demand's wrong challenger
+inline constexpr DecisionKind f12F{"f12F", 0, AnsweredBy::Target};  // the false blocker's card
+inline constexpr DecisionKind f13F{"f13F", 0, AnsweredBy::Target};  // the block's wrong challenger
+}  // namespace farmande_decisions
+
 }  // namespace server

@@ -67,6 +67,30 @@ void HandleGameFunction::OnGameRequest(std::int32_t code, const std::string& msg
             return GameFunction_a10(msgData, senderId);
         case NetMsg_Main::a11:
             return GameFunction_a11(msgData, senderId);
+        case NetMsg_Main::f1:
+            return GameFunction_f1New(msgData, senderId);
+        case NetMsg_Main::f3A:
+            return GameFunction_f3A(msgData, senderId);
+        case NetMsg_Main::f3:
+            return GameFunction_f3(msgData, senderId);
+        case NetMsg_Main::f5:
+            return GameFunction_f5(msgData, senderId);
+        case NetMsg_Main::f6:
+            return GameFunction_f6(msgData, senderId);
+        case NetMsg_Main::f7:
+            return GameFunction_f7(msgData, senderId);
+        case NetMsg_Main::f8:
+            return GameFunction_f8(msgData, senderId);
+        case NetMsg_Main::f9:
+            return GameFunction_f9(msgData, senderId);
+        case NetMsg_Main::f10:
+            return GameFunction_f10(msgData, senderId);
+        case NetMsg_Main::f11:
+            return GameFunction_f11(msgData, senderId);
+        case NetMsg_Main::f12:
+            return GameFunction_f12(msgData, senderId);
+        case NetMsg_Main::f13:
+            return GameFunction_f13(msgData, senderId);
         case NetMsg_Main::strako:
             return GameFunction_strako(msgData, senderId);
         case NetMsg_Main::strako2:

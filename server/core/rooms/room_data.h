@@ -80,6 +80,9 @@ struct RoomData {
     /// The hand a player of this room has just lost at once; the next packed game
     /// state carries it once and empties it. Each room keeps its own.
     std::string deleteCarts;
+    /// The role number a block of a `farmande` demand claimed when it was made; its
+    /// challenge tests this role, whichever challenge code arrives. 0: no block.
+    int blockRole = 0;
 
     bool isFriendRoom() const { return ownerID.has_value(); }
 };

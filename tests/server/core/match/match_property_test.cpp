@@ -37,10 +37,14 @@ const NetMsg_Main kRequests[] = {
     NetMsg_Main::a6_2_C, NetMsg_Main::a7,          NetMsg_Main::a9,
     NetMsg_Main::a10,    NetMsg_Main::a11,         NetMsg_Main::strako,
     NetMsg_Main::strako, NetMsg_Main::forceStrako, NetMsg_Main::strako2,
+    NetMsg_Main::f1,     NetMsg_Main::f3A,         NetMsg_Main::f3,
+    NetMsg_Main::f5,     NetMsg_Main::f6,          NetMsg_Main::f7,
+    NetMsg_Main::f8,     NetMsg_Main::f9,          NetMsg_Main::f10,
+    NetMsg_Main::f11,    NetMsg_Main::f12,         NetMsg_Main::f13,
 };
 /// The requests whose field 1 names a target and whose field 2 the sender.
 bool NamesATarget(NetMsg_Main what) {
-    return what == NetMsg_Main::a1 || what == NetMsg_Main::strako;
+    return what == NetMsg_Main::a1 || what == NetMsg_Main::strako || what == NetMsg_Main::f1;
 }
 
 std::size_t CardsInPlay(const server::RoomData& room) {

@@ -1,0 +1,139 @@
+// The blocks of a `farmande` demand: the target claims `farmande` (704) or `safir`
+// (712); the demander accepts (706) or lets the time run out, or any other seat
+// challenges the block (707, 713) and the side proven wrong gives up a card (715, 717).
+#include "protocol/message_codes.h"
+#include "server/core/match/card_roles.h"
+#include "server/core/match/handle_game_function.h"
+
+namespace server {
+namespace {
+
+using protocol::code;
+using protocol::NetMsg_Main;
+namespace decision = farmande_decisions;
+
+constexpr int kDemandXpType = 6;
+constexpr int kRightChallengeXpType = 10;
+constexpr int kBlockStoodXpType = 11;
+
+}  // namespace
+
+void HandleGameFunction::GameFunction_f3(const std::string& msgData, const std::string& senderId) {
+    BlockDemand(msgData, senderId, role_number::farmande, code(NetMsg_Main::f4));
+}
+
+void HandleGameFunction::GameFunction_f9(const std::string& msgData, const std::string& senderId) {
+    BlockDemand(msgData, senderId, role_number::safir, code(NetMsg_Main::f9));
+}
+
+void HandleGameFunction::BlockDemand(const std::string& msgData, const std::string& senderId,
+                                     int role, int op) {
+    // The data is the room id alone: only the target of the open demand blocks it.
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
+    if (!request)
+        return;
+    RoomData& room = *request->room;
+    if (!OpenEntry(room, decision::f1) || room.userAssign.value_or("") != senderId)
+        return;
+    room.blockRole = role;
+    CloseDecision(room, decision::f1);
+    SendGameStateToAllUserInRoom(room, op, decision::f4F.typeTime);
+    OpenDecision(room, decision::f4F, senderId);
+}
+
+void HandleGameFunction::GameFunction_f5(const std::string& msgData, const std::string& senderId) {
+    // The data is the room id alone: the demander accepts the open block.
+    std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
+    if (!request || !OpenEntry(*request->room, decision::f4F) ||
+        request->room->userLastTurnerId.value_or("") != senderId)
+        return;
+    EndStandingDemandBlock(*request->room, code(NetMsg_Main::f_acceptUserTurnerCrossGame));
+}
+
+void HandleGameFunction::GameFunction_f4F(const ActionData& entry) {
+    if (RoomPtr room = RoomOfTimeout(entry))
+        EndStandingDemandBlock(*room, code(NetMsg_Main::f_acceptUserTurnerCrossGame));
+}
+
+void HandleGameFunction::EndStandingDemandBlock(RoomData& room, int op) {
+    IncreaseXpInRoom(room, room.userAssign.value_or(""), kBlockStoodXpType);
+    ReadyForNewTurn_LastPM(room, op);
+}
+
+void HandleGameFunction::GameFunction_f6(const std::string& msgData, const std::string& senderId) {
+    ChallengeDemandBlock(msgData, senderId);
+}
+
+void HandleGameFunction::GameFunction_f10(const std::string& msgData, const std::string& senderId) {
+    ChallengeDemandBlock(msgData, senderId);
+}
+
+void HandleGameFunction::ChallengeDemandBlock(const std::string& msgData,
+                                              const std::string& senderId) {
+    std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::f4F);
+    if (!request)
+        return;
+    RoomData& room = *request->room;
+    room.userChallenger = senderId;
+    CloseDecision(room, decision::f4F);
+    const std::string blocker = room.userAssign.value_or("");
+    const InRoomUserData* blockerSeat = SeatOf(room, blocker);
+    const std::vector<std::string> hand =
+        CardsOfHand(blockerSeat ? blockerSeat->cardInHand.value_or("") : "");
+    // The role the block claimed decides the test and the codes, not the code that
+    // challenged it.
+    const bool safir = room.blockRole == role_number::safir;
+    if (HandHoldsRole(hand, room.blockRole)) {
+        VoidCartMustDelete(room, senderId);
+        OneCartShownWeNeedChangeThis(room, blocker, hand, room.blockRole);
+        SendGameStateToAllUserInRoom(room, code(safir ? NetMsg_Main::f13safir : NetMsg_Main::f13),
+                                     decision::f13F.typeTime);
+        OpenDecision(room, decision::f13F, senderId);
+        return;
+    }
+    VoidCartMustDelete(room, blocker);
+    CalculatedCoinForFarmande(room);
+    SendGameStateToAllUserInRoom(room, code(safir ? NetMsg_Main::f12safir : NetMsg_Main::f12),
+                                 decision::f12F.typeTime);
+    OpenDecision(room, decision::f12F, blocker);
+}
+
+void HandleGameFunction::GameFunction_f12(const std::string& msgData, const std::string& senderId) {
+    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::f12F);
+    if (!request)
+        return;
+    TakeChosenCard(*request, decision::f12F);
+    EndFalseDemandBlock(*request->room);
+}
+
+void HandleGameFunction::GameFunction_f12F(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    RemoveForceOneCart(*room, entry.targetUserID);
+    EndFalseDemandBlock(*room);
+}
+
+void HandleGameFunction::EndFalseDemandBlock(RoomData& room) {
+    IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), kDemandXpType);
+    IncreaseXpInRoom(room, room.userChallenger.value_or(""), kRightChallengeXpType);
+    ReadyForNewTurn_LastPM(room, code(NetMsg_Main::f12_5));
+}
+
+void HandleGameFunction::GameFunction_f13(const std::string& msgData, const std::string& senderId) {
+    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::f13F);
+    if (!request)
+        return;
+    TakeChosenCard(*request, decision::f13F);
+    EndStandingDemandBlock(*request->room, code(NetMsg_Main::f13_5));
+}
+
+void HandleGameFunction::GameFunction_f13F(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (!room)
+        return;
+    RemoveForceOneCart(*room, entry.targetUserID);
+    EndStandingDemandBlock(*room, code(NetMsg_Main::f13_5));
+}
+
+}  // namespace server
