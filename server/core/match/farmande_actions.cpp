@@ -90,11 +90,8 @@ void HandleGameFunction::GameFunction_f11(const std::string& msgData, const std:
 }
 
 void HandleGameFunction::GameFunction_f7(const std::string& msgData, const std::string& senderId) {
-    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::f7F);
-    if (!request)
-        return;
-    TakeChosenCard(*request, decision::f7F);
-    EndFalseDemand(*request->room);
+    if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f7F))
+        EndFalseDemand(*room);
 }
 
 void HandleGameFunction::GameFunction_f7F(const ActionData& entry) {

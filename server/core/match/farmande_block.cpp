@@ -99,11 +99,8 @@ void HandleGameFunction::ChallengeDemandBlock(const std::string& msgData,
 }
 
 void HandleGameFunction::GameFunction_f12(const std::string& msgData, const std::string& senderId) {
-    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::f12F);
-    if (!request)
-        return;
-    TakeChosenCard(*request, decision::f12F);
-    EndFalseDemandBlock(*request->room);
+    if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f12F))
+        EndFalseDemandBlock(*room);
 }
 
 void HandleGameFunction::GameFunction_f12F(const ActionData& entry) {
@@ -121,11 +118,8 @@ void HandleGameFunction::EndFalseDemandBlock(RoomData& room) {
 }
 
 void HandleGameFunction::GameFunction_f13(const std::string& msgData, const std::string& senderId) {
-    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::f13F);
-    if (!request)
-        return;
-    TakeChosenCard(*request, decision::f13F);
-    EndStandingDemandBlock(*request->room, code(NetMsg_Main::f13_5));
+    if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f13F))
+        EndStandingDemandBlock(*room, code(NetMsg_Main::f13_5));
 }
 
 void HandleGameFunction::GameFunction_f13F(const ActionData& entry) {

@@ -242,4 +242,14 @@ void HandleGameFunction::TakeChosenCard(const GameRequest& request, const Decisi
     RemoveOneCart(*request.room, request.sender, request.fields[2]);
 }
 
+RoomPtr HandleGameFunction::TakeAnsweredCard(const std::string& msgData,
+                                             const std::string& senderId,
+                                             const DecisionKind& kind) {
+    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, kind);
+    if (!request)
+        return nullptr;
+    TakeChosenCard(*request, kind);
+    return request->room;
+}
+
 }  // namespace server

@@ -321,6 +321,10 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
     /// The end of a card choice of `kind` that passed the guard: the decision closes and
     /// the card goes.
     void TakeChosenCard(const GameRequest& request, const DecisionKind& kind);
+    /// `ReadCardChoice` then `TakeChosenCard`: the room (kept alive for the caller) whose card
+    /// choice of `kind` was taken, or nullptr when the choice did not pass the guard.
+    RoomPtr TakeAnsweredCard(const std::string& msgData, const std::string& senderId,
+                             const DecisionKind& kind);
 };
 
 }  // namespace server

@@ -60,11 +60,8 @@ void HandleGameFunction::TargetOwesACard(RoomData& room, const std::string& targ
 
 void HandleGameFunction::GameFunction_a2_accept(const std::string& msgData,
                                                 const std::string& senderId) {
-    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a2F_D);
-    if (!request)
-        return;
-    TakeChosenCard(*request, decision::a2F_D);
-    EndKillerClaim(*request->room, code(NetMsg_Main::a2_accept));
+    if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::a2F_D))
+        EndKillerClaim(*room, code(NetMsg_Main::a2_accept));
 }
 
 void HandleGameFunction::GameFunction_a2_acceptForce(const ActionData& entry) {
@@ -126,11 +123,8 @@ void HandleGameFunction::LoseWholeHand(RoomData& room, const std::string& userID
 }
 
 void HandleGameFunction::GameFunction_a5(const std::string& msgData, const std::string& senderId) {
-    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a5f);
-    if (!request)
-        return;
-    TakeChosenCard(*request, decision::a5f);
-    EndFalseKillerClaim(*request->room);
+    if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::a5f))
+        EndFalseKillerClaim(*room);
 }
 
 void HandleGameFunction::GameFunction_a5f_acceptForce(const ActionData& entry) {
@@ -148,14 +142,12 @@ void HandleGameFunction::EndFalseKillerClaim(RoomData& room) {
 
 void HandleGameFunction::GameFunction_a6_2_A(const std::string& msgData,
                                              const std::string& senderId) {
-    if (std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a6_2F_A))
-        TakeChosenCard(*request, decision::a6_2F_A);
+    TakeAnsweredCard(msgData, senderId, decision::a6_2F_A);
 }
 
 void HandleGameFunction::GameFunction_a6_2_C(const std::string& msgData,
                                              const std::string& senderId) {
-    if (std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a6_2F_C))
-        TakeChosenCard(*request, decision::a6_2F_C);
+    TakeAnsweredCard(msgData, senderId, decision::a6_2F_C);
 }
 
 void HandleGameFunction::GameFunction_a6_2F(const ActionData& entry) {

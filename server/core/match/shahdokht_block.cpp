@@ -74,11 +74,8 @@ void HandleGameFunction::GameFunction_a10(const std::string& msgData, const std:
 }
 
 void HandleGameFunction::GameFunction_a11(const std::string& msgData, const std::string& senderId) {
-    std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::a11);
-    if (!request)
-        return;
-    TakeChosenCard(*request, decision::a11);
-    EndStandingBlock(*request->room, code(NetMsg_Main::a11_e));
+    if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::a11))
+        EndStandingBlock(*room, code(NetMsg_Main::a11_e));
 }
 
 void HandleGameFunction::GameFunction_a11F(const ActionData& entry) {
