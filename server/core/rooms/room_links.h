@@ -10,6 +10,7 @@
 #include "server/core/layer.h"
 
 #include <string>
+#include <vector>
 
 #include "server/core/rooms/room_data.h"
 
@@ -26,6 +27,12 @@ class BotSeating {
     /// ends with them. The tick sets `room->aiTurnTask` first; the decision clears it
     /// when it ends.
     virtual void StartAiTurn(const RoomPtr& room, const std::string& userID) = 0;
+    /// The bot's own unchallenged `safir` claim: picks the cards it keeps from its hand
+    /// and the `offered` deck cards (in deck order) and answers the open exchange with
+    /// 602 through `HandleGameFunction::OnGameRequest`, as a player would, as a routine
+    /// of the bots' own component. Until it answers, the exchange's time-out stands.
+    virtual void StartAiExchange(const RoomPtr& room, const std::string& userID,
+                                 const std::vector<std::string>& offered) = 0;
     /// The bot's account is busy while its match runs (set at the start).
     virtual void HoldCpuUser(const std::string& userID) = 0;
     /// The bot's account is free for other rooms again (set when its room goes).
@@ -94,6 +101,9 @@ class NoBots : public BotSeating {
     /// Decides nothing, and clears the flag so the room does not wait for a decision
     /// that never comes.
     void StartAiTurn(const RoomPtr& room, const std::string&) override { room->aiTurnTask = false; }
+    /// Chooses nothing: the exchange's time-out keeps the hand and reshuffles the deck.
+    void StartAiExchange(const RoomPtr&, const std::string&,
+                         const std::vector<std::string>&) override {}
     void HoldCpuUser(const std::string&) override {}
     void UnHoldCpuUser(const std::string&) override {}
 };

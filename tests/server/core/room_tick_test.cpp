@@ -42,6 +42,10 @@ struct RecordingBots : engine::Component, server::BotSeating {
         co_await engine::WaitSeconds{1.5};
         room->aiTurnTask = false;
     }
+    void StartAiExchange(const RoomPtr&, const std::string& userID,
+                         const std::vector<std::string>&) override {
+        calls.push_back("exchange " + userID);
+    }
     void HoldCpuUser(const std::string& userID) override { calls.push_back("hold " + userID); }
     void UnHoldCpuUser(const std::string& userID) override { calls.push_back("free " + userID); }
 };
