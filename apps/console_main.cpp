@@ -90,6 +90,8 @@ int run(const apps::ConsoleOptions& options) {
     ui::ScreenLoopSettings loop;
     loop.screenshot = options.screenshot;
     loop.afterSeconds = options.afterSeconds;
+    if (!options.script.empty())
+        loop.script = ui::LoadScreenScript(options.script);
     loop.screens = [&engine] { return admin::ConsoleScreens(engine); };
     loop.route = [&router](const ui::InputEvent& event, const std::vector<ui::UiCanvas*>& screens) {
         router.route(event, screens);

@@ -17,7 +17,16 @@ int RunScreenLoop(engine::Engine& engine, SdlRenderer& renderer,
     FramePacer pacer(engine.targetFrameRate());
     FrameDrawer drawer(renderer);
     engine.setTargetFrameRate(0);
+    const bool scripted = !settings.script.empty();
+    ScreenScript script(settings.script);
     int status = 0;
+    const auto save = [&](const std::string& file) {
+        if (renderer.saveFramePng(file)) {
+            engine::logLine("saved " + file);
+        } else {
+            status = 1;
+        }
+    };
     engine.runUntil([&] {
         pacer.waitForNextFrame();
         const auto screens = settings.screens();
@@ -30,19 +39,22 @@ int RunScreenLoop(engine::Engine& engine, SdlRenderer& renderer,
             if (const auto translated = input.translate(event))
                 settings.route(*translated, screens);
         }
-        const bool screenshotDue =
-            !settings.screenshot.empty() && engine.frameClock().now() >= settings.afterSeconds;
-        if (!drawer.drawIfChanged(screens, screenshotDue))
-            return false;
+        const double now = engine.frameClock().now();
+        const ScreenScript::Due due =
+            scripted ? script.runDue(now, screens, settings.route) : ScreenScript::Due{};
+        const bool screenshotDue = !settings.screenshot.empty() && now >= settings.afterSeconds;
+        const bool saving = screenshotDue || !due.screenshots.empty();
+        const bool drew = drawer.drawIfChanged(screens, saving);
+        for (const std::string& file : due.screenshots)
+            save(file);
         if (screenshotDue) {
-            if (renderer.saveFramePng(settings.screenshot)) {
-                engine::logLine("saved " + settings.screenshot);
-            } else {
-                status = 1;
-            }
+            save(settings.screenshot);
             return true;
         }
-        renderer.present();
+        if (due.quit)
+            return true;
+        if (drew)
+            renderer.present();
         return false;
     });
     return status;

@@ -17,6 +17,10 @@ void AddScreenOptions(CLI::App& app, ScreenOptions& options) {
                       ->check(command_line::Seconds());
     screenshot->needs(after);
     after->needs(screenshot);
+    app.add_option("--script", options.script,
+                   "timed steps to run (tap, type, key, shot, quit), then exit")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     app.add_option("--assets", options.assets, "the asset folder")->type_name("DIR");
     AddWindowSizeOptions(app, options.width, options.height);
 }
