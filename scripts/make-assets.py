@@ -102,8 +102,8 @@ def card_frame(fill_top, fill_bottom):
     return defs, frame
 
 
-def card_back():
-    defs, frame = card_frame("#5a1e2c", "#2c0c16")
+def card_back(top="#5a1e2c", bottom="#2c0c16", accent=GOLD_DARK):
+    defs, frame = card_frame(top, bottom)
     # A lattice of diamonds and a central medallion.
     pattern = []
     for row in range(9):
@@ -114,10 +114,10 @@ def card_back():
                 continue
             pattern.append(
                 f'<polygon points="{cx},{cy - 12} {cx + 12},{cy} {cx},{cy + 12} {cx - 12},{cy}" '
-                f'fill="{GOLD_DARK}" opacity="0.45"/>'
+                f'fill="{accent}" opacity="0.45"/>'
             )
     medallion = (
-        f'<circle cx="150" cy="210" r="62" fill="#2c0c16" stroke="{GOLD}" stroke-width="6"/>\n'
+        f'<circle cx="150" cy="210" r="62" fill="{bottom}" stroke="{GOLD}" stroke-width="6"/>\n'
         f'<circle cx="150" cy="210" r="40" fill="none" stroke="{GOLD}" stroke-width="3"/>\n'
         f'<polygon points="150,178 172,210 150,242 128,210" fill="{GOLD}"/>\n'
     )
@@ -210,8 +210,16 @@ ROLES = [
 ]
 
 
-def card_face(persian_name, emblem, top, bottom):
+def card_face(persian_name, emblem, top, bottom, court=False):
     defs, frame = card_frame(top, bottom)
+    if court:
+        # The court model: a second gilt border and corner studs.
+        frame += (
+            f'<rect x="28" y="28" width="244" height="364" rx="10" fill="none" '
+            f'stroke="{GOLD}" stroke-width="2" stroke-dasharray="10 6"/>\n'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{GOLD}"/>\n'
+                      for x, y in ((40, 40), (260, 40), (40, 380), (260, 380)))
+        )
     banner = (
         f'<rect x="40" y="338" width="220" height="50" rx="12" fill="{INK}" opacity="0.75" '
         f'stroke="{GOLD}" stroke-width="3"/>\n'
@@ -449,6 +457,163 @@ def lobby_pictures():
     return pictures
 
 
+# --- The match screen: backs, the court faces, challenge marks, table, seat frames.
+
+BACKS = [
+    # (top, bottom, lattice) of card backs 0 to 5
+    ("#5a1e2c", "#2c0c16", GOLD_DARK),
+    ("#8a2a10", "#3a0c04", "#e07a2a"),
+    ("#8a6a1a", "#3a2a08", "#f0d070"),
+    ("#2a2a2a", "#0c0c0c", "#9a9aa0"),
+    ("#2a5a2a", "#0c240c", "#8ad05a"),
+    ("#3a6a9a", "#142a44", "#bfe4ff"),
+]
+
+COURT_COLOURS = {
+    "bozorgzade": ("#7a5aa8", "#3a2268"),
+    "killer": ("#5a5a64", "#22222a"),
+    "farmande": ("#a85a3a", "#582010"),
+    "safir": ("#3a8a78", "#14443a"),
+    "shahdokht": ("#a86a8a", "#582a44"),
+}
+
+# Seat frames of the six table themes: (key, fill top, fill bottom, border, pattern)
+THEMES = [
+    ("classic", "#3a3f58", "#23273a", GOLD, ""),
+    ("snake", "#2e5a2e", "#12301a", "#9ad05a", "scales"),
+    ("metal", "#6a7280", "#2e333c", "#d8dce6", "rivets"),
+    ("interstellar", "#1a1a48", "#06061c", "#8a9aff", "stars"),
+    ("fire", "#8a2a10", "#3a0c04", "#ffb040", "flames"),
+    ("icy", "#8ac8e8", "#3a7aa8", "#e8f8ff", "crystals"),
+]
+
+
+def challenge_card(mark):
+    """The card a challenger shows: a question, then a tick or a cross for the verdict."""
+    defs, frame = card_frame("#2a3a6a", "#101a34")
+    signs = {
+        "ask": f'<text x="150" y="260" font-size="180" text-anchor="middle" fill="{GOLD}">?</text>\n',
+        "won": '<path d="M80 215 L130 265 L225 150" fill="none" stroke="#5cc27a" '
+               'stroke-width="26" stroke-linecap="round" stroke-linejoin="round"/>\n',
+        "lost": '<path d="M90 140 L210 280 M210 140 L90 280" stroke="#e05a47" stroke-width="26" '
+                'stroke-linecap="round"/>\n',
+    }
+    ring = f'<circle cx="150" cy="210" r="100" fill="none" stroke="{GOLD}" stroke-width="6"/>\n'
+    return svg(300, 420, frame + ring + signs[mark], defs)
+
+
+def seat_frame(top, bottom, border, pattern):
+    defs = vertical_gradient("fill", top, bottom)
+    body = (
+        f'<rect x="4" y="4" width="312" height="152" rx="22" fill="url(#fill)" '
+        f'stroke="{border}" stroke-width="6"/>\n'
+    )
+    marks = []
+    if pattern == "scales":
+        for row in range(4):
+            for col in range(10):
+                marks.append(f'<path d="M{22 + col * 30 + (15 if row % 2 else 0)} {36 + row * 30} '
+                             f'q15 -18 30 0" fill="none" stroke="{border}" opacity="0.35" '
+                             'stroke-width="3"/>')
+    elif pattern == "rivets":
+        for x in (20, 300):
+            for y in (20, 80, 140):
+                marks.append(f'<circle cx="{x}" cy="{y}" r="6" fill="{border}" opacity="0.8"/>')
+    elif pattern == "stars":
+        for i in range(18):
+            marks.append(f'<circle cx="{(i * 53) % 300 + 10}" cy="{(i * 37) % 140 + 10}" '
+                         f'r="{1 + i % 3}" fill="#ffffff" opacity="0.7"/>')
+    elif pattern == "flames":
+        for i in range(9):
+            x = 20 + i * 35
+            marks.append(f'<path d="M{x} 156 q10 -40 18 -20 q6 -30 14 20 Z" fill="{border}" '
+                         'opacity="0.55"/>')
+    elif pattern == "crystals":
+        for i in range(7):
+            x = 30 + i * 43
+            marks.append(f'<polygon points="{x},8 {x + 8},24 {x},40 {x - 8},24" fill="{border}" '
+                         'opacity="0.6"/>')
+    return svg(320, 160, body + "\n".join(marks) + "\n", defs)
+
+
+def star_field():
+    """A tile of small stars that repeats vertically: the moving texture of three themes."""
+    dots = "".join(f'<circle cx="{(i * 71) % 256}" cy="{(i * 43) % 256}" r="{1 + i % 2}" '
+                   'fill="#ffffff" opacity="0.6"/>\n' for i in range(40))
+    return svg(256, 256, dots)
+
+
+def table():
+    defs = ('<radialGradient id="felt" cx="0.5" cy="0.5" r="0.7">\n'
+            '  <stop offset="0" stop-color="#2a6a4a"/>\n'
+            '  <stop offset="1" stop-color="#0c2a1c"/>\n'
+            '</radialGradient>\n')
+    body = ('<rect x="0" y="0" width="1280" height="720" fill="#0c1418"/>\n'
+            '<ellipse cx="640" cy="360" rx="600" ry="320" fill="url(#felt)" '
+            f'stroke="{GOLD_DARK}" stroke-width="10"/>\n'
+            '<ellipse cx="640" cy="360" rx="560" ry="284" fill="none" '
+            f'stroke="{GOLD}" stroke-width="2" opacity="0.4"/>\n')
+    return svg(1280, 720, body, defs)
+
+
+def bubble():
+    body = ('<rect x="3" y="3" width="314" height="74" rx="24" fill="#ffffff" stroke="#1c2030" '
+            'stroke-width="3"/>\n'
+            '<path d="M150 77 L160 96 L172 77 Z" fill="#ffffff" stroke="#1c2030" '
+            'stroke-width="3"/>\n')
+    return svg(320, 100, body)
+
+
+def out_mark():
+    body = (f'<circle cx="64" cy="64" r="58" fill="{INK}" opacity="0.8" stroke="#e05a47" '
+            'stroke-width="8"/>\n'
+            '<path d="M34 34 L94 94 M94 34 L34 94" stroke="#e05a47" stroke-width="12" '
+            'stroke-linecap="round"/>\n')
+    return svg(128, 128, body)
+
+
+def offline_mark():
+    arcs = "".join(f'<path d="M{64 - r} {96 - r * 0.6} Q64 {96 - r * 1.6} {64 + r} {96 - r * 0.6}" '
+                   'fill="none" stroke="#e0a33c" stroke-width="8" stroke-linecap="round"/>\n'
+                   for r in (20, 40, 58))
+    slash = '<path d="M20 20 L108 108" stroke="#e05a47" stroke-width="10" stroke-linecap="round"/>\n'
+    return svg(128, 128, '<circle cx="64" cy="100" r="8" fill="#e0a33c"/>\n' + arcs + slash)
+
+
+def match_pictures():
+    """Every match picture by its key under the assets folder."""
+    pictures = {}
+    for i, (top, bottom, accent) in enumerate(BACKS):
+        pictures[f"cards/back_{i}"] = card_back(top, bottom, accent)
+    for name, persian, emblem, _, _ in ROLES:
+        top, bottom = COURT_COLOURS[name]
+        pictures[f"cards/{name}_1"] = card_face(persian, emblem, top, bottom, court=True)
+    for mark in ("ask", "won", "lost"):
+        pictures[f"cards/challenge_{mark}"] = challenge_card(mark)
+    for key, top, bottom, border, pattern in THEMES:
+        pictures[f"match/frame_{key}"] = seat_frame(top, bottom, border, pattern)
+    pictures["match/stars"] = star_field()
+    pictures["match/table"] = table()
+    pictures["match/bubble"] = bubble()
+    pictures["match/out"] = out_mark()
+    pictures["match/offline"] = offline_mark()
+    pictures["match/board"] = plate(1180, 560, "#2a2f48", "#151826", radius=28, stroke=GOLD)
+    pictures["match/seat_box"] = plate(216, 300, "#3a3f58", "#23273a", radius=18)
+    return pictures
+
+
+# Sound effects by number (3 a strako hit, 5 an announcement, 6 a claim proved, 7 a claim
+# caught, 8 the local player lost, 9 won): (frequency, loudness) parts, seconds, decay.
+EFFECTS = {
+    3: ([(110, 0.6), (70, 0.4)], 0.45, 7),
+    5: ([(660, 0.4), (990, 0.2)], 0.4, 6),
+    6: ([(523, 0.4), (784, 0.3)], 0.5, 5),
+    7: ([(220, 0.5), (233, 0.4)], 0.5, 6),
+    8: ([(196, 0.5), (147, 0.3)], 0.9, 3),
+    9: ([(523, 0.3), (659, 0.3), (784, 0.3)], 0.9, 3),
+}
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
@@ -479,7 +644,11 @@ def main():
     write(os.path.join(out, "ui", "dot.svg"), dot())
     for i, colour in enumerate(RANK_COLOURS):
         write(os.path.join(out, "ui", f"rank_{i}.svg"), rank(i, colour))
+    for key, picture in match_pictures().items():
+        write(os.path.join(out, key + ".svg"), picture)
     os.makedirs(os.path.join(out, "sounds"), exist_ok=True)
+    for number, (parts, seconds, decay) in EFFECTS.items():
+        tone_sound(os.path.join(out, "sounds", f"effect_{number}.wav"), parts, seconds, decay)
     click_sound(os.path.join(out, "sounds", "select.wav"))
     # A low buzz for a refused press, a soft two-note chime for a toast.
     tone_sound(os.path.join(out, "sounds", "error.wav"), [(180, 0.5), (190, 0.4)], 0.25, 12)
