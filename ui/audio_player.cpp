@@ -56,13 +56,15 @@ Mix_Chunk* AudioPlayer::chunk(std::string_view key) {
     return loaded;
 }
 
-bool AudioPlayer::play(std::string_view key) {
+bool AudioPlayer::play(std::string_view key, float volume) {
     Mix_Chunk* c = chunk(key);
     if (c == nullptr)
         return false;
     const int channel = Mix_PlayChannel(-1, c, 0);
     if (channel < 0)
         return false;  // every channel busy: the clip is skipped, as a one-shot may be
+    // Channels are shared by every player: each play sets its own channel's volume.
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     std::erase_if(channels_, [](int ch) { return Mix_Playing(ch) == 0; });
     if (std::find(channels_.begin(), channels_.end(), channel) == channels_.end())
         channels_.push_back(channel);

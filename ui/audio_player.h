@@ -29,8 +29,9 @@ class AudioPlayer {
     bool open();
     bool available() const { return open_; }
 
-    /// Plays a clip once; false when there is no sound or no such clip (logged once per key).
-    bool play(std::string_view key);
+    /// Plays a clip once at `volume` (0 to 1); false when there is no sound or no such
+    /// clip (logged once per key).
+    bool play(std::string_view key, float volume = 1.0f);
     /// Whether a clip started by this player is still sounding.
     bool isPlaying() const;
     /// Stops every clip this player started.
