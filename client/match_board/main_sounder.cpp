@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/match/match_hooks.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 
@@ -21,6 +22,14 @@ MainSounder::MainSounder(NarratorClips clips, NarratorVoice& narrator, EffectPla
       narrator_(narrator),
       effects_(std::move(effects)),
       seatPosition_(std::move(seatPosition)) {}
+
+void MainSounder::awake() {
+    engine::InstanceSlot<match::MatchSounder>::Register(this);
+}
+
+void MainSounder::onDestroy() {
+    engine::InstanceSlot<match::MatchSounder>::Unregister(this);
+}
 
 void MainSounder::PlaySoundEffect(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= clips_.Effect.size())
@@ -58,7 +67,13 @@ std::string MainSounder::pick(std::string_view listName) {
 }
 
 std::string MainSounder::seatClip(const std::string& player) const {
-    int position = seatPosition_ ? seatPosition_(player) : -1;
+    int position = -1;
+    if (seatPosition_) {
+        position = seatPosition_(player);
+    } else if (const match::MatchTable* table = match::CurrentMatch()) {
+        const std::string number = table->State().GetIndexOfUser(player);
+        position = number.empty() ? -1 : std::stoi(number) - 1;
+    }
     if (position < 0)
         position = 0;
     const auto& seats = clips_.list("Player");

@@ -13,15 +13,18 @@
 #include <functional>
 #include <string>
 
+#include "client/match/match_sounder.h"
 #include "client/match_board/narrator_clips.h"
 #include "client/match_board/narrator_voice.h"
 #include "engine/component.h"
 
 namespace match_board {
 
-class MainSounder : public engine::Component {
+/// Registers as the match's narrator (`match::Sounder()`) while it lives.
+class MainSounder : public engine::Component, public match::MatchSounder {
   public:
     /// 0-based position of the user's record in the current seat list; -1 when absent.
+    /// Left empty, the live match controller's state is asked.
     using SeatPosition = std::function<int(const std::string& userId)>;
     /// Plays one effect clip once at the given volume, outside the narrator.
     using EffectPlayer = std::function<void(const std::string& clip, float volume)>;
@@ -31,12 +34,15 @@ class MainSounder : public engine::Component {
 
     static constexpr float kEffectVolume = 0.4f;
 
-    void PlaySoundEffect(int index);
-    void playSound(const std::string& action);
-    void playSoundTwoFactor(const std::string& playerUserID, const std::string& action);
+    void awake() override;
+    void onDestroy() override;
+
+    void PlaySoundEffect(int index) override;
+    void playSound(const std::string& action) override;
+    void playSoundTwoFactor(const std::string& playerUserID, const std::string& action) override;
     void playSoundTwoFactorTogether(const std::string& playerUserID, const std::string& action,
-                                    const std::string& actionSound);
-    void playSoundDeleteAfter(const std::string& playerUserID, int index);
+                                    const std::string& actionSound) override;
+    void playSoundDeleteAfter(const std::string& playerUserID, int index) override;
 
   private:
     engine::Routine sayAlone(std::string action);
