@@ -30,7 +30,8 @@ std::vector<DispatchRow> MatchRows(ServerLinks& links) {
           NetMsg_Main::c8_1,  NetMsg_Main::c8_2,  NetMsg_Main::b1,      NetMsg_Main::b4,
           NetMsg_Main::b8_1,  NetMsg_Main::b8_2,  NetMsg_Main::a2_ok,   NetMsg_Main::a2_accept,
           NetMsg_Main::a3,    NetMsg_Main::a5,    NetMsg_Main::a6_2_A,  NetMsg_Main::a6_2_C,
-          NetMsg_Main::a10,   NetMsg_Main::a11,   NetMsg_Main::strako2, NetMsg_Main::forceStrako})
+          NetMsg_Main::a10,   NetMsg_Main::a11,   NetMsg_Main::strako2, NetMsg_Main::forceStrako,
+          NetMsg_Main::s1,    NetMsg_Main::s4,    NetMsg_Main::s6r,     NetMsg_Main::s7})
         gameRow(game, SenderField::At(1));
     // room id, target id, the turn player's id
     gameRow(NetMsg_Main::a1, SenderField::At(2));
@@ -41,6 +42,10 @@ std::vector<DispatchRow> MatchRows(ServerLinks& links) {
     for (const NetMsg_Main game :
          {NetMsg_Main::a7, NetMsg_Main::a9, NetMsg_Main::f3A, NetMsg_Main::f3, NetMsg_Main::f5,
           NetMsg_Main::f9, NetMsg_Main::strako})
+        gameRow(game, SenderField::None());
+    // room id ";" the kept card ids: the exchange of the connection's own account, which
+    // must be the seat choosing it.
+    for (const NetMsg_Main game : {NetMsg_Main::s3, NetMsg_Main::s6c})
         gameRow(game, SenderField::None());
     // room id, user id
     rows.push_back({code(NetMsg_Main::RemoveMeFromRoom), SenderField::At(1),

@@ -8,6 +8,7 @@
 
 #include "server/core/layer.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace server {
@@ -67,5 +68,20 @@ inline constexpr DecisionKind f8F{"f8F", 0, AnsweredBy::Target};    // the deman
 inline constexpr DecisionKind f12F{"f12F", 0, AnsweredBy::Target};  // the false blocker's card
 inline constexpr DecisionKind f13F{"f13F", 0, AnsweredBy::Target};  // the block's wrong challenger
 }  // namespace farmande_decisions
+
+/// The decisions of the `safir` claim. "s3" waits on the claimer: any other seat may
+/// challenge it. The claimer then chooses the cards he keeps ("s3F", or "s6c" after a
+/// proven claim, inside the window "s6" that ends the turn); a challenger proven wrong
+/// gives up a card ("s6r"), a claimer proven false too ("s7").
+namespace safir_decisions {
+inline constexpr DecisionKind s3{"s3", 0, AnsweredBy::OtherSeat};  // the claim is open
+inline constexpr DecisionKind s3F{"s3F", 0, AnsweredBy::Target};   // the exchange to choose
+inline constexpr DecisionKind s6{"s6", 1, AnsweredBy::Target};     // the proven claim's window
+inline constexpr DecisionKind s6c{"s6c", 1, AnsweredBy::Target};   // the exchange after proof
+inline constexpr DecisionKind s6r{"s6r", 1, AnsweredBy::Target};   // the wrong challenger's card
+inline constexpr DecisionKind s7{"s7", 1, AnsweredBy::Target};     // the false claimer's card
+/// A player chooses his exchange among his hand and this many cards from the deck's top.
+inline constexpr std::size_t kDeckCardsOffered = 2;
+}  // namespace safir_decisions
 
 }  // namespace server

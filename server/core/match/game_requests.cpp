@@ -91,6 +91,18 @@ void HandleGameFunction::OnGameRequest(std::int32_t code, const std::string& msg
             return GameFunction_f12(msgData, senderId);
         case NetMsg_Main::f13:
             return GameFunction_f13(msgData, senderId);
+        case NetMsg_Main::s1:
+            return GameFunction_s1New(msgData, senderId);
+        case NetMsg_Main::s3:
+            return GameFunction_s3_SetCarts(msgData, senderId);
+        case NetMsg_Main::s4:
+            return GameFunction_s4(msgData, senderId);
+        case NetMsg_Main::s6r:
+            return GameFunction_s6r(msgData, senderId);
+        case NetMsg_Main::s6c:
+            return GameFunction_s6c(msgData, senderId);
+        case NetMsg_Main::s7:
+            return GameFunction_s7(msgData, senderId);
         case NetMsg_Main::strako:
             return GameFunction_strako(msgData, senderId);
         case NetMsg_Main::strako2:

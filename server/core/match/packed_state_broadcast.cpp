@@ -46,11 +46,4 @@ void HandleGameFunction::SendGameStateToAllUserInRoom(RoomData& room, int op, in
     links.host.SendToUsers(recipients, copyFor);
 }
 
-int HandleGameFunction::DeckCardsShownTo(const RoomData& /*room*/,
-                                         const std::string& /*userId*/) const {
-    // Only an exchange with the deck shows deck cards to a player; no family of
-    // actions that offers one is played yet.
-    return 0;
-}
-
 }  // namespace server

@@ -83,6 +83,9 @@ struct RoomData {
     /// The role number a block of a `farmande` demand claimed when it was made; its
     /// challenge tests this role, whichever challenge code arrives. 0: no block.
     int blockRole = 0;
+    /// How many deck cards, from the top, the open exchange with the deck offers the
+    /// player choosing it; read only while that exchange is open.
+    int exchangeOffer = 0;
 
     bool isFriendRoom() const { return ownerID.has_value(); }
 };

@@ -3,7 +3,7 @@
 // waits that let decisions expire (and the idle rule play the ten-coin strako). Each
 // match must end with exactly one winner booked once; the bank and the seats hold the
 // same coins throughout, less the price of each `killer` claim that was not refunded;
-// the fifteen cards stay fifteen; every account balance is what its ledger says;
+// the fifteen cards stay the fifteen, none twice; every account balance is what its ledger says;
 // nothing is logged as failed; one seed plays one match.
 #include <filesystem>
 #include <numeric>
@@ -11,7 +11,9 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "protocol/numbers.h"
 #include "server/core/match/card_roles.h"
+#include "server/core/rooms/shuffle.h"
 #include "tests/server/core/match/match_test_support.h"
 
 namespace {
@@ -41,19 +43,55 @@ const NetMsg_Main kRequests[] = {
     NetMsg_Main::f5,     NetMsg_Main::f6,          NetMsg_Main::f7,
     NetMsg_Main::f8,     NetMsg_Main::f9,          NetMsg_Main::f10,
     NetMsg_Main::f11,    NetMsg_Main::f12,         NetMsg_Main::f13,
+    NetMsg_Main::s1,     NetMsg_Main::s3,          NetMsg_Main::s4,
+    NetMsg_Main::s6r,    NetMsg_Main::s6c,         NetMsg_Main::s7,
 };
 /// The requests whose field 1 names a target and whose field 2 the sender.
 bool NamesATarget(NetMsg_Main what) {
     return what == NetMsg_Main::a1 || what == NetMsg_Main::strako || what == NetMsg_Main::f1;
 }
+/// The requests whose data is "roomId;keptIds".
+bool ChoosesAnExchange(NetMsg_Main what) {
+    return what == NetMsg_Main::s3 || what == NetMsg_Main::s6c;
+}
 
-std::size_t CardsInPlay(const server::RoomData& room) {
-    const auto count = [](const std::optional<std::string>& text) {
-        return server::CardsOfHand(text.value_or("")).size();
+/// A keep list: mostly as many cards as the hand holds, drawn from the hand and the
+/// deck's top two (some of them sound), else any ids of any length.
+std::string KeepList(engine::Random& draw, const std::vector<std::string>& hand,
+                     const server::RoomData& room) {
+    std::vector<std::string> pool = hand;
+    const auto deck = server::CardsOfHand(room.backCart.value_or(""));
+    pool.insert(pool.end(), deck.begin(), deck.begin() + std::min<std::ptrdiff_t>(2, deck.size()));
+    std::vector<std::string> kept;
+    if (draw.range(0, 4) != 0 && !pool.empty()) {
+        server::Shuffle(pool, draw);
+        kept.assign(pool.begin(),
+                    pool.begin() + static_cast<std::ptrdiff_t>(std::min(hand.size(), pool.size())));
+    } else {
+        for (auto n = draw.range(0, 4); n > 0; --n)
+            kept.push_back(std::to_string(draw.range(0, 15)));
+    }
+    return ";" + server::HandText(kept);
+}
+
+/// Every card id in hands, deck and face up, in order of the ids.
+std::vector<int> CardsInPlay(const server::RoomData& room) {
+    std::vector<int> cards;
+    const auto add = [&](const std::optional<std::string>& text) {
+        for (const std::string& card : server::CardsOfHand(text.value_or("")))
+            cards.push_back(protocol::ParseInt32(card).value_or(-1));
     };
-    std::size_t cards = count(room.backCart) + count(room.faceCart);
+    add(room.backCart);
+    add(room.faceCart);
     for (const server::InRoomUserData& seat : room.inRoomUserDatas)
-        cards += count(seat.cardInHand);
+        add(seat.cardInHand);
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+std::vector<int> TheFifteenCards() {
+    std::vector<int> cards(15);
+    std::iota(cards.begin(), cards.end(), 0);
     return cards;
 }
 
@@ -74,6 +112,7 @@ std::string PlayOneMatch(testing_support::MatchDriver& driver, engine::Random& d
                          const std::vector<std::string>& ids) {
     const RoomPtr room = driver.startMatch(ids);
     int coins = CoinsInPlay(*room);
+    static const std::vector<int> fifteen = TheFifteenCards();
     for (int step = 0; step < 5000 && room->inGame == server::RoomPhase::roomPlaying; ++step) {
         const bool claimWasOpen = IsOpen(driver, *room, "a2");
         const bool refundWasOpen = IsOpen(driver, *room, "a5f");
@@ -93,7 +132,9 @@ std::string PlayOneMatch(testing_support::MatchDriver& driver, engine::Random& d
                 room->inRoomUserDatas[static_cast<std::size_t>(
                                           std::find(ids.begin(), ids.end(), sender) - ids.begin())]
                     .cardInHand.value_or(""));
-            if (!hand.empty() && draw.range(0, 4) != 0)
+            if (ChoosesAnExchange(what))
+                data = room->id + KeepList(draw, hand, *room);
+            else if (!hand.empty() && draw.range(0, 4) != 0)
                 data += "," + hand[static_cast<std::size_t>(
                                   draw.range(0, static_cast<std::int64_t>(hand.size())))];
             else
@@ -108,7 +149,7 @@ std::string PlayOneMatch(testing_support::MatchDriver& driver, engine::Random& d
         // A strako's seven coins are on their way to the bank until the card is lost.
         const int inFlight = IsOpen(driver, *room, "strako") ? 7 : 0;
         EXPECT_EQ(CoinsInPlay(*room) + inFlight, coins) << "coins of bank and seats conserved";
-        EXPECT_EQ(CardsInPlay(*room), 15u) << "no card created or lost";
+        EXPECT_EQ(CardsInPlay(*room), fifteen) << "no card created or lost";
         for (const server::InRoomUserData& seat : room->inRoomUserDatas)
             EXPECT_GE(seat.coin, 0);
     }

@@ -38,8 +38,10 @@ struct MatchSetup {
                 return s;
         throw std::runtime_error("no seat " + id);
     }
+    /// A request "roomId,rest", or "roomId;cards" when `rest` starts with ';' (an exchange).
     void send(NetMsg_Main what, const std::string& rest, const std::string& sender) {
-        driver.request(codeOf(what), room->id + "," + rest, sender);
+        const bool exchange = !rest.empty() && rest.front() == ';';
+        driver.request(codeOf(what), room->id + (exchange ? "" : ",") + rest, sender);
     }
     /// The codes the observer E got since the last call.
     std::vector<int> seenByE() {
