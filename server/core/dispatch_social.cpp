@@ -14,18 +14,18 @@ using protocol::Net_Message;
 using protocol::NetMsg_Main;
 
 /// A row whose handler gets the data and the asking connection.
-template <class Part>
+template <class Part, class Owner>
 DispatchRow RowOf(NetMsg_Main what, SenderField sender, Part& part,
-                  void (Part::*handler)(const std::string&, const NetworkConnection&)) {
+                  void (Owner::*handler)(const std::string&, const NetworkConnection&)) {
     return {code(what), sender, [&part, handler](const Net_Message& m, const NetworkConnection& c) {
                 (part.*handler)(m.data.value_or(""), c);
             }};
 }
 
 /// A row whose handler gets the data only.
-template <class Part>
+template <class Part, class Owner>
 DispatchRow RowOf(NetMsg_Main what, SenderField sender, Part& part,
-                  void (Part::*handler)(const std::string&)) {
+                  void (Owner::*handler)(const std::string&)) {
     return {code(what), sender, [&part, handler](const Net_Message& m, const NetworkConnection&) {
                 (part.*handler)(m.data.value_or(""));
             }};

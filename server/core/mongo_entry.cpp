@@ -5,26 +5,26 @@
 #include "server/core/rooms/room_data.h"
 #include "server/services/storage/mongo.h"
 
-int Mongo::PayEntry(const server::InRoomUserData& seat) {
+int MongoEntry::PayEntry(const server::InRoomUserData& seat) {
     const std::optional<Model_Types> type = FindTypesWithId(seat.enterType);
     if (!type)
         return 0;  // matchmaking seats only existing types; a stray one pays nothing
     return UpdateUserEntry(seat, *type);
 }
 
-int Mongo::UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType) {
+int MongoEntry::UpdateUserEntry(const server::InRoomUserData& irud, const Model_Types& thisType) {
     return ChargeAtMostBalance(irud.id, thisType.entryCoin,
                                TypeOfCoinBlance::decreaseInComeGameParty);
 }
 
-void Mongo::PayLeaveFee(const server::InRoomUserData& seat) {
+void MongoEntry::PayLeaveFee(const server::InRoomUserData& seat) {
     const std::optional<Model_Types> type = FindTypesWithId(seat.enterType);
     if (!type)
         return;
     ChargeAtMostBalance(seat.id, type->entryCoin / 2, TypeOfCoinBlance::decreaseCanselGameParty);
 }
 
-int Mongo::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBlance reason) {
+int MongoEntry::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBlance reason) {
     // A fee of zero or less is no charge: a negative fee would be a credit booked as
     // a fee.
     if (fee <= 0)
@@ -45,7 +45,7 @@ int Mongo::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCoinBla
     return taken;
 }
 
-bool Mongo::sendUserGameCrashedAndMoneyBacked(const server::InRoomUserData& seat) {
+bool MongoEntry::sendUserGameCrashedAndMoneyBacked(const server::InRoomUserData& seat) {
     if (seat.entryPaid <= 0)
         return false;
     return UpdateCoinWithLedger(seat.id, seat.entryPaid,

@@ -7,8 +7,8 @@
 #include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 
-void Mongo::sayhelloToServer(const std::string& userId,
-                             const server::NetworkConnection& connection) {
+void MongoHello::sayhelloToServer(const std::string& userId,
+                                  const server::NetworkConnection& connection) {
     if (auto account = FindAccountWithId(userId)) {
         account->internalId = connection.InternalIdForRecord();
         userAccounts.replaceOne(hot_queries::ById(userId), *account);

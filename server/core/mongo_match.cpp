@@ -29,7 +29,7 @@ std::optional<std::string> SeatIdAt(const server::RoomData& room, std::size_t in
 
 }  // namespace
 
-void Mongo::startSaveGameInDatabse(const server::RoomData& room) {
+void MongoMatch::startSaveGameInDatabse(const server::RoomData& room) {
     Model_Games record;
     record.id = room.id;
     record.time = DateTimeToUnixTimestamp();
@@ -44,7 +44,7 @@ void Mongo::startSaveGameInDatabse(const server::RoomData& room) {
     gameLog.insertOne(record);
 }
 
-void Mongo::gamePartyDistroyDatabse(const server::RoomData& room) {
+void MongoMatch::gamePartyDistroyDatabse(const server::RoomData& room) {
     const store::Filter query = hot_queries::ById(room.id);
     std::optional<Model_Games> record = gameLog.findOne(query);
     if (!record)
@@ -53,7 +53,8 @@ void Mongo::gamePartyDistroyDatabse(const server::RoomData& room) {
     gameLog.replaceOne(query, *record);
 }
 
-void Mongo::gamePartyEndedWinnerDatabse(const server::RoomData& room, const std::string& userID) {
+void MongoMatch::gamePartyEndedWinnerDatabse(const server::RoomData& room,
+                                             const std::string& userID) {
     const store::Filter query = hot_queries::ById(room.id);
     std::optional<Model_Games> record = gameLog.findOne(query);
     if (!record)
@@ -63,8 +64,8 @@ void Mongo::gamePartyEndedWinnerDatabse(const server::RoomData& room, const std:
     gameLog.replaceOne(query, *record);
 }
 
-void Mongo::gamePartyEndedWinner2thDatabse(const server::RoomData& room,
-                                           const std::string& userID) {
+void MongoMatch::gamePartyEndedWinner2thDatabse(const server::RoomData& room,
+                                                const std::string& userID) {
     const store::Filter query = hot_queries::ById(room.id);
     std::optional<Model_Games> record = gameLog.findOne(query);
     if (!record)
@@ -73,7 +74,7 @@ void Mongo::gamePartyEndedWinner2thDatabse(const server::RoomData& room,
     gameLog.replaceOne(query, *record);
 }
 
-bool Mongo::CreditMatchCoins(const std::string& userId, int amount, TypeOfCoinBlance reason) {
+bool MongoMatch::CreditMatchCoins(const std::string& userId, int amount, TypeOfCoinBlance reason) {
     // A prize of zero or less is no change: a negative one would be a charge booked as
     // a prize and could take a balance below zero.
     if (amount <= 0)
@@ -81,7 +82,7 @@ bool Mongo::CreditMatchCoins(const std::string& userId, int amount, TypeOfCoinBl
     return UpdateCoinWithLedger(userId, amount, reason);
 }
 
-std::string Mongo::UpdateScoreUser(const std::string& userID, int entryType) {
+std::string MongoMatch::UpdateScoreUser(const std::string& userID, int entryType) {
     const Model_Types type = FindTypesWithId(entryType).value_or(Model_Types{});
     std::string text;
     const store::Filter query = hot_queries::ById(userID);
@@ -106,7 +107,7 @@ std::string Mongo::UpdateScoreUser(const std::string& userID, int entryType) {
     return text;
 }
 
-void Mongo::UpdateScoreUserLoser(const std::string& userID, int entryType, bool is2Th) {
+void MongoMatch::UpdateScoreUserLoser(const std::string& userID, int entryType, bool is2Th) {
     const Model_Types type = FindTypesWithId(entryType).value_or(Model_Types{});
     const store::Filter query = hot_queries::ById(userID);
     std::optional<Model_UserAccount> account = userAccounts.findOne(query);
@@ -136,7 +137,7 @@ void Mongo::UpdateScoreUserLoser(const std::string& userID, int entryType, bool 
         CreditMatchCoins(userID, type._3thCoin, TypeOfCoinBlance::unkNown);
 }
 
-void Mongo::UpdateUserXp(const std::string& userID, int xp) {
+void MongoMatch::UpdateUserXp(const std::string& userID, int xp) {
     const store::Filter query = hot_queries::ById(userID);
     std::optional<Model_UserAccount> account = userAccounts.findOne(query);
     if (!account)
@@ -145,15 +146,15 @@ void Mongo::UpdateUserXp(const std::string& userID, int xp) {
     userAccounts.replaceOne(query, *account);
 }
 
-void Mongo::AddXpUsersHetInGame(const server::RoomData& room) {
+void MongoMatch::AddXpUsersHetInGame(const server::RoomData& room) {
     if (room.isFriendRoom())
         return;  // friend matches add no experience to the accounts
     for (const server::InRoomUserData& seat : room.inRoomUserDatas)
         UpdateUserXp(seat.id, seat.xp);
 }
 
-void Mongo::BookSeatOut(const server::RoomData& room, const server::InRoomUserData& seat,
-                        bool secondPlace) {
+void MongoMatch::BookSeatOut(const server::RoomData& room, const server::InRoomUserData& seat,
+                             bool secondPlace) {
     RunInTransaction([&] {
         if (secondPlace)
             gamePartyEndedWinner2thDatabse(room, seat.id);
@@ -161,8 +162,8 @@ void Mongo::BookSeatOut(const server::RoomData& room, const server::InRoomUserDa
     });
 }
 
-std::string Mongo::BookMatchWinner(const server::RoomData& room,
-                                   const server::InRoomUserData& winner) {
+std::string MongoMatch::BookMatchWinner(const server::RoomData& room,
+                                        const server::InRoomUserData& winner) {
     std::string reward;
     RunInTransaction([&] {
         gamePartyEndedWinnerDatabse(room, winner.id);

@@ -4,44 +4,45 @@
 #include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 
-std::optional<Model_UserAccount> Mongo::FindAccountWithId(const std::string& userId) {
+std::optional<Model_UserAccount> MongoAccounts::FindAccountWithId(const std::string& userId) {
     return userAccounts.findOne(hot_queries::ById(userId));
 }
 
-std::optional<Model_Financials> Mongo::FindFinancialsWithId(const std::string& userId) {
+std::optional<Model_Financials> MongoAccounts::FindFinancialsWithId(const std::string& userId) {
     return financials.findOne(hot_queries::ById(userId));
 }
 
-std::optional<Model_Statistics> Mongo::FindStatisticsWithId(const std::string& userId) {
+std::optional<Model_Statistics> MongoAccounts::FindStatisticsWithId(const std::string& userId) {
     return statistics.findOne(hot_queries::ById(userId));
 }
 
-std::optional<Model_Values> Mongo::FindValueWithId(const std::string& userId) {
+std::optional<Model_Values> MongoAccounts::FindValueWithId(const std::string& userId) {
     return values.findOne(hot_queries::ById(userId));
 }
 
-std::optional<Model_UserAccount> Mongo::FindAccountWithName(const std::string& userName) {
+std::optional<Model_UserAccount> MongoAccounts::FindAccountWithName(const std::string& userName) {
     return userAccounts.findOne(hot_queries::AccountByName(userName));
 }
 
-std::optional<Model_UserAccount> Mongo::FindAccountWithPhone(const std::string& phone) {
+std::optional<Model_UserAccount> MongoAccounts::FindAccountWithPhone(const std::string& phone) {
     return userAccounts.findOne(hot_queries::AccountByPhone(MyExtensions::PersianToEnglish(phone)));
 }
 
-std::optional<Model_UserAccount> Mongo::GetLoginDataWithPhoneNumber(const std::string& phone) {
+std::optional<Model_UserAccount> MongoAccounts::GetLoginDataWithPhoneNumber(
+    const std::string& phone) {
     return FindAccountWithPhone(phone);
 }
 
-std::optional<Model_UserAccount> Mongo::findUserWith_internalId(int internalId) {
+std::optional<Model_UserAccount> MongoAccounts::findUserWith_internalId(int internalId) {
     return userAccounts.findOne(hot_queries::AccountByInternalId(internalId));
 }
 
-int Mongo::FindNCWithUserID(const std::string& userId) {
+int MongoAccounts::FindNCWithUserID(const std::string& userId) {
     const std::optional<Model_UserAccount> account = FindAccountWithId(userId);
     return account ? account->internalId : 0;
 }
 
-void Mongo::DisconnectUser(const Model_UserAccount& account) {
+void MongoAccounts::DisconnectUser(const Model_UserAccount& account) {
     const store::Filter byConnection = hot_queries::AccountByInternalId(account.internalId);
     std::optional<Model_UserAccount> found = userAccounts.findOne(byConnection);
     if (!found)
@@ -50,7 +51,7 @@ void Mongo::DisconnectUser(const Model_UserAccount& account) {
     userAccounts.replaceOne(byConnection, *found);
 }
 
-void Mongo::ReleaseAccountFromConnection(const std::string& userId, int internalId) {
+void MongoAccounts::ReleaseAccountFromConnection(const std::string& userId, int internalId) {
     std::optional<Model_UserAccount> account = FindAccountWithId(userId);
     if (!account || account->internalId != internalId)
         return;
@@ -58,7 +59,7 @@ void Mongo::ReleaseAccountFromConnection(const std::string& userId, int internal
     userAccounts.replaceOne(hot_queries::ById(userId), *account);
 }
 
-void Mongo::DisconnectNCUsers() {
+void MongoAccounts::DisconnectNCUsers() {
     engine::logLine("DisconnectNCUsers");
     // One transaction only to spare a commit per record; each record is still
     // read, changed and saved on its own.

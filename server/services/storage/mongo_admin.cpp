@@ -25,12 +25,12 @@ std::string ShopItemRow(const Model_Shop& item) {
 
 }  // namespace
 
-bool Mongo::CheckApi(const std::string& token) {
+bool MongoAdmin::CheckApi(const std::string& token) {
     const std::optional<Model_ServerInformations> info = ReturnServerInformations();
     return admin::AdminTokenMatches(info ? info->apiToken.value_or("") : "", token);
 }
 
-void Mongo::DisableServer(const std::string& token) {
+void MongoAdmin::DisableServer(const std::string& token) {
     const store::Filter query = store::Filter().eq("apiToken", token);
     std::optional<Model_ServerInformations> info = serverInformations.findOne(query);
     if (!info)
@@ -39,9 +39,9 @@ void Mongo::DisableServer(const std::string& token) {
     serverInformations.replaceOne(query, *info);
 }
 
-bool Mongo::EditeItemShop(const std::string& itemId, const std::string& itemType,
-                          const std::string& price, const std::string& status,
-                          const std::string& promote) {
+bool MongoAdmin::EditeItemShop(const std::string& itemId, const std::string& itemType,
+                               const std::string& price, const std::string& status,
+                               const std::string& promote) {
     const std::optional<std::int32_t> type = server::ParseInt32(itemType);
     const std::optional<std::int32_t> shown = server::ParseInt32(status);
     const std::optional<std::int32_t> isNew = server::ParseInt32(promote);
@@ -60,7 +60,7 @@ bool Mongo::EditeItemShop(const std::string& itemId, const std::string& itemType
     return shopItem.replaceOne(query, *item);
 }
 
-std::string Mongo::ShopItemRowsOfKind(int kind) {
+std::string MongoAdmin::ShopItemRowsOfKind(int kind) {
     std::string text;
     for (const Model_Shop& item : shopItem.find(store::Filter().eq("type", kind))) {
         if (!text.empty())
@@ -70,19 +70,19 @@ std::string Mongo::ShopItemRowsOfKind(int kind) {
     return text;
 }
 
-std::string Mongo::FindShopItemBackCarts() {
+std::string MongoAdmin::FindShopItemBackCarts() {
     return ShopItemRowsOfKind(KindCode(ShopItemType::backCart));
 }
 
-std::string Mongo::FindShopItemEns() {
+std::string MongoAdmin::FindShopItemEns() {
     return ShopItemRowsOfKind(KindCode(ShopItemType::environment));
 }
 
-std::string Mongo::FindShopItemStickers() {
+std::string MongoAdmin::FindShopItemStickers() {
     return ShopItemRowsOfKind(KindCode(ShopItemType::sticker));
 }
 
-void Mongo::AddForbiddenName(const std::string& name) {
+void MongoAdmin::AddForbiddenName(const std::string& name) {
     if (forbiddenName.findOne(store::Filter().eq("name", name)))
         return;
     Model_ForbiddenName record;
@@ -90,7 +90,7 @@ void Mongo::AddForbiddenName(const std::string& name) {
     forbiddenName.insertOne(record);
 }
 
-void Mongo::ChangeNameSystem(const std::string& userId, const std::string& newName) {
+void MongoAdmin::ChangeNameSystem(const std::string& userId, const std::string& newName) {
     RunInTransaction([&] {
         const store::Filter query = hot_queries::ById(userId);
         if (std::optional<Model_UserAccount> account = userAccounts.findOne(query)) {
@@ -102,8 +102,8 @@ void Mongo::ChangeNameSystem(const std::string& userId, const std::string& newNa
     });
 }
 
-std::optional<std::string> Mongo::RequestAllBlancedListuserWithPhone(const std::string& phone,
-                                                                     const std::string& offset) {
+std::optional<std::string> MongoAdmin::RequestAllBlancedListuserWithPhone(
+    const std::string& phone, const std::string& offset) {
     const std::optional<std::int64_t> skip = server::ParseInteger(offset);
     if (!skip)
         return std::nullopt;
@@ -119,11 +119,11 @@ std::optional<std::string> Mongo::RequestAllBlancedListuserWithPhone(const std::
     return text;
 }
 
-std::string Mongo::getCountAlertNameWaiting() {
+std::string MongoAdmin::getCountAlertNameWaiting() {
     return std::to_string(userNameAlert.count());
 }
 
-std::string Mongo::getUserAlertNameList() {
+std::string MongoAdmin::getUserAlertNameList() {
     std::string text;
     for (const Model_UserNameAlert& report :
          userNameAlert.find(store::FindOptions({}, {}, 0, kReportedNamesListed))) {
@@ -136,6 +136,6 @@ std::string Mongo::getUserAlertNameList() {
     return text;
 }
 
-void Mongo::RemoveFromAlertName(const std::string& userId) {
+void MongoAdmin::RemoveFromAlertName(const std::string& userId) {
     userNameAlert.deleteMany(store::Filter().eq("userName", userId));
 }

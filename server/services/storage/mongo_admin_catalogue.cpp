@@ -20,7 +20,7 @@ std::size_t StoredRowCount(const std::optional<record_fields::Rows>& rows) {
 
 }  // namespace
 
-std::string Mongo::PackRowsOfKind(int kind) {
+std::string MongoAdmin::PackRowsOfKind(int kind) {
     const std::optional<Model_ServerInformations> info = ReturnServerInformations();
     const std::size_t rows = info ? StoredRowCount(info->itemPaymentShop) : 0;
     std::string text;
@@ -35,15 +35,15 @@ std::string Mongo::PackRowsOfKind(int kind) {
     return text;
 }
 
-std::string Mongo::FindShopItemCoins() {
+std::string MongoAdmin::FindShopItemCoins() {
     return PackRowsOfKind(KindCode(ShopItemType::coinPack));
 }
 
-std::string Mongo::FindShopItemVips() {
+std::string MongoAdmin::FindShopItemVips() {
     return PackRowsOfKind(KindCode(ShopItemType::vipPack));
 }
 
-std::string Mongo::FindShopItemOffers() {
+std::string MongoAdmin::FindShopItemOffers() {
     const std::optional<Model_ServerInformations> info = ReturnServerInformations();
     const std::size_t rows = info ? StoredRowCount(info->offers) : 0;
     std::string text;
@@ -60,9 +60,9 @@ std::string Mongo::FindShopItemOffers() {
     return text;
 }
 
-void Mongo::EditeItemShopPaymnet(const std::string& itemID, const std::string& itemType,
-                                 const std::string& itemPrice, const std::string& itemPriceBig,
-                                 const std::string& value) {
+void MongoAdmin::EditeItemShopPaymnet(const std::string& itemID, const std::string& itemType,
+                                      const std::string& itemPrice, const std::string& itemPriceBig,
+                                      const std::string& value) {
     std::optional<Model_ServerInformations> info = ReturnServerInformations();
     if (!info || !info->itemPaymentShop)
         return;
@@ -76,11 +76,12 @@ void Mongo::EditeItemShopPaymnet(const std::string& itemID, const std::string& i
     serverInformations.replaceOne({}, *info);
 }
 
-void Mongo::EditeItemShopPaymnetOffer(const std::string& itemID, const std::string& name,
-                                      const std::string& avatarName, const std::string& coinCount,
-                                      const std::string& vipDate, const std::string& dateExpiret,
-                                      const std::string& priceBuy, const std::string& priceBig,
-                                      const std::string& offerStatus) {
+void MongoAdmin::EditeItemShopPaymnetOffer(const std::string& itemID, const std::string& name,
+                                           const std::string& avatarName,
+                                           const std::string& coinCount, const std::string& vipDate,
+                                           const std::string& dateExpiret,
+                                           const std::string& priceBuy, const std::string& priceBig,
+                                           const std::string& offerStatus) {
     std::optional<Model_ServerInformations> info = ReturnServerInformations();
     if (!info || !info->offers)
         return;

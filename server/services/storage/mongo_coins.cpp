@@ -12,7 +12,7 @@ constexpr std::int64_t kSecondsBetweenFreeSpins = 6 * 3600;
 
 }  // namespace
 
-bool Mongo::UpdateWheelDate(const std::string& userId) {
+bool MongoCoins::UpdateWheelDate(const std::string& userId) {
     const store::Filter query = hot_queries::ById(userId);
     std::optional<Model_Financials> money = financials.findOne(query);
     if (!money)

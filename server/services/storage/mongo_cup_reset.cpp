@@ -15,7 +15,7 @@ constexpr int kMonth = 2;
 
 // One reset of the week (`kWeek`) or the month (`kMonth`), inside one transaction,
 // so that a failure leaves both the snapshot and the scores as they were.
-void Run(Mongo& db, int type) {
+void Run(MongoCupReset& db, int type) {
     const ScoreTable table = type == kWeek ? ScoreTable::Week : ScoreTable::Month;
     db.RunInTransaction([&] {
         Model_ScorLog snapshot;
@@ -35,17 +35,17 @@ void Run(Mongo& db, int type) {
 
 }  // namespace
 
-void Mongo::StartResetCupWeek(const std::string& api) {
+void MongoCupReset::StartResetCupWeek(const std::string& api) {
     if (CheckApi(api))
         Run(*this, kWeek);
 }
 
-void Mongo::StartResetCupMonth(const std::string& api) {
+void MongoCupReset::StartResetCupMonth(const std::string& api) {
     if (CheckApi(api))
         Run(*this, kMonth);
 }
 
-void Mongo::resetScoreWeekMonth(int type) {
+void MongoCupReset::resetScoreWeekMonth(int type) {
     if (type != kWeek && type != kMonth)
         return;
     RunInTransaction([&] {

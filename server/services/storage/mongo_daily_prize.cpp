@@ -60,11 +60,11 @@ std::optional<TypeOfCoinBlance> DailyItemReasonOf(const std::string& itemType) {
 
 }  // namespace
 
-std::optional<Model_DailyGift> Mongo::findUseDailyWith_userID(const std::string& userID) {
+std::optional<Model_DailyGift> MongoDailyPrize::findUseDailyWith_userID(const std::string& userID) {
     return dailyGift.findOne(hot_queries::DailyGiftByUser(userID));
 }
 
-std::string Mongo::GetMyDailyPrize(const std::string& userID) {
+std::string MongoDailyPrize::GetMyDailyPrize(const std::string& userID) {
     std::optional<Model_DailyGift> state;
     RunInTransaction([&] {
         state = findUseDailyWith_userID(userID);
@@ -82,7 +82,7 @@ std::string Mongo::GetMyDailyPrize(const std::string& userID) {
            std::to_string(state->dailyType);
 }
 
-std::optional<int> Mongo::ActiveMyDailyPrize(const std::string& userID) {
+std::optional<int> MongoDailyPrize::ActiveMyDailyPrize(const std::string& userID) {
     std::optional<int> grant;
     RunInTransaction([&] {
         const store::Filter query = hot_queries::DailyGiftByUser(userID);
@@ -100,8 +100,8 @@ std::optional<int> Mongo::ActiveMyDailyPrize(const std::string& userID) {
     return grant;
 }
 
-bool Mongo::addPrizeDaily(const std::string& userID, int dailyType, int day,
-                          std::optional<int>& grant) {
+bool MongoDailyPrize::addPrizeDaily(const std::string& userID, int dailyType, int day,
+                                    std::optional<int>& grant) {
     if (day < 1 || day > 8)
         return true;  // the series is over; the claim still moves it on
     const std::optional<Model_DailyGiftType> table =
@@ -132,8 +132,9 @@ bool Mongo::addPrizeDaily(const std::string& userID, int dailyType, int day,
     return true;
 }
 
-void Mongo::AddBoughtItemToUserNoPaymentForDailyPrize(const std::string& userID, int boughtItem,
-                                                      const std::string& itemType) {
+void MongoDailyPrize::AddBoughtItemToUserNoPaymentForDailyPrize(const std::string& userID,
+                                                                int boughtItem,
+                                                                const std::string& itemType) {
     if (const std::optional<TypeOfCoinBlance> reason = DailyItemReasonOf(itemType))
         AddPrizeItem(userID, boughtItem, std::stoi(itemType), *reason);
 }

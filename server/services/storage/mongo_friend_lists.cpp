@@ -54,7 +54,8 @@ std::vector<Model_Userelationship> Page(std::vector<Model_Userelationship> recor
 
 }  // namespace
 
-std::vector<Model_Userelationship> Mongo::FriendsOf(const std::string& me, bool newestFirst) {
+std::vector<Model_Userelationship> MongoFriends::FriendsOf(const std::string& me,
+                                                           bool newestFirst) {
     store::FindOptions options(store::Filter().eq("type", RelationState::friends));
     if (newestFirst)
         options.sort = {{"time", store::SortOrder::Descending}};
@@ -65,7 +66,7 @@ std::vector<Model_Userelationship> Mongo::FriendsOf(const std::string& me, bool 
     return kept;
 }
 
-std::vector<Model_Userelationship> Mongo::RequestsWaitingOn(const std::string& me) {
+std::vector<Model_Userelationship> MongoFriends::RequestsWaitingOn(const std::string& me) {
     std::vector<Model_Userelationship> kept;
     for (Model_Userelationship& record :
          userelationship.find(store::FindOptions({}, {{"time", store::SortOrder::Descending}}))) {
@@ -77,8 +78,8 @@ std::vector<Model_Userelationship> Mongo::RequestsWaitingOn(const std::string& m
     return kept;
 }
 
-std::optional<std::string> Mongo::FriendRow(const Model_Userelationship& record,
-                                            const std::string& me) {
+std::optional<std::string> MongoFriends::FriendRow(const Model_Userelationship& record,
+                                                   const std::string& me) {
     const std::optional<Model_UserAccount> other = FindAccountWithId(OtherOf(record, me));
     if (!other || !other->id)
         return std::nullopt;
@@ -86,8 +87,8 @@ std::optional<std::string> Mongo::FriendRow(const Model_Userelationship& record,
            std::to_string(other->activeBanner) + ',' + std::to_string(other->internalId);
 }
 
-std::string Mongo::FriendRows(const std::vector<Model_Userelationship>& records,
-                              const std::string& me, std::optional<std::size_t> rowCap) {
+std::string MongoFriends::FriendRows(const std::vector<Model_Userelationship>& records,
+                                     const std::string& me, std::optional<std::size_t> rowCap) {
     std::string text;
     std::size_t rows = 0;
     for (const Model_Userelationship& record : records) {
@@ -103,8 +104,8 @@ std::string Mongo::FriendRows(const std::vector<Model_Userelationship>& records,
     return text;
 }
 
-void Mongo::relationRequestList(const std::string& data,
-                                const server::NetworkConnection& connection) {
+void MongoFriends::relationRequestList(const std::string& data,
+                                       const server::NetworkConnection& connection) {
     const std::vector<std::string> fields = server::SplitFields(data);
     if (fields.size() < 3)
         return;
@@ -125,8 +126,8 @@ void Mongo::relationRequestList(const std::string& data,
         connection);
 }
 
-void Mongo::FriendListAvailable(const std::string& data,
-                                const server::NetworkConnection& connection) {
+void MongoFriends::FriendListAvailable(const std::string& data,
+                                       const server::NetworkConnection& connection) {
     const std::vector<std::string> fields = server::SplitFields(data);
     if (fields.size() < 2)
         return;
@@ -142,8 +143,8 @@ void Mongo::FriendListAvailable(const std::string& data,
         connection);
 }
 
-void Mongo::FriendListAvailableSearchName(const std::string& data,
-                                          const server::NetworkConnection& connection) {
+void MongoFriends::FriendListAvailableSearchName(const std::string& data,
+                                                 const server::NetworkConnection& connection) {
     const std::vector<std::string> fields = server::SplitFields(data);
     if (fields.size() < 2)
         return;

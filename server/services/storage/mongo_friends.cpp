@@ -55,15 +55,15 @@ bool RelationPair::waitsOnAsking(int type) const {
            (type == RelationState::secondAsked && asking == first);
 }
 
-store::Filter Mongo::RelationFilter(const RelationPair& pair) {
+store::Filter MongoFriends::RelationFilter(const RelationPair& pair) {
     return store::Filter().eq("user_first_id", pair.first).eq("user_second_id", pair.second);
 }
 
-std::optional<Model_Userelationship> Mongo::FindRelation(const RelationPair& pair) {
+std::optional<Model_Userelationship> MongoFriends::FindRelation(const RelationPair& pair) {
     return userelationship.findOne(RelationFilter(pair));
 }
 
-void Mongo::addRelationRequest(const std::string& data) {
+void MongoFriends::addRelationRequest(const std::string& data) {
     std::vector<std::string> fields = server::SplitFields(data);
     if (fields.size() < 3)
         return;
@@ -111,8 +111,8 @@ void Mongo::addRelationRequest(const std::string& data) {
     setNewMessageUserID(kRequestStoredText, asking);
 }
 
-void Mongo::acceptRelationRequest(const std::string& data,
-                                  const server::NetworkConnection& connection) {
+void MongoFriends::acceptRelationRequest(const std::string& data,
+                                         const server::NetworkConnection& connection) {
     const std::optional<RelationPair> pair = PairOfRequest(data);
     if (!pair)
         return;
@@ -130,8 +130,8 @@ void Mongo::acceptRelationRequest(const std::string& data,
     needRefreshFirends(connection);
 }
 
-void Mongo::ignoreRelationRequest(const std::string& data,
-                                  const server::NetworkConnection& connection) {
+void MongoFriends::ignoreRelationRequest(const std::string& data,
+                                         const server::NetworkConnection& connection) {
     const std::optional<RelationPair> pair = PairOfRequest(data);
     if (!pair)
         return;
@@ -144,7 +144,7 @@ void Mongo::ignoreRelationRequest(const std::string& data,
     needRefreshFirends(connection);
 }
 
-void Mongo::needRefreshFirends(const server::NetworkConnection& connection) {
+void MongoFriends::needRefreshFirends(const server::NetworkConnection& connection) {
     links().host.SendPacketToClient(
         protocol::Net_Message{protocol::code(protocol::NetMsg_Main::needRelationlistRefresh), 0,
                               std::nullopt},

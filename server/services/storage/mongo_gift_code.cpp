@@ -3,7 +3,8 @@
 #include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 
-Mongo::GiftCodeOutcome Mongo::chechGiftCode(const std::string& userID, const std::string& code) {
+MongoGiftCode::GiftCodeOutcome MongoGiftCode::chechGiftCode(const std::string& userID,
+                                                            const std::string& code) {
     const std::string name = MyExtensions::PersianToEnglish(code);
     GiftCodeOutcome outcome = GiftCodeOutcome::NotDone;
     // Everything is read inside the transaction that writes, so two requests for the
@@ -45,7 +46,7 @@ Mongo::GiftCodeOutcome Mongo::chechGiftCode(const std::string& userID, const std
     return outcome;
 }
 
-std::string Mongo::GiftCodeReply(GiftCodeOutcome outcome) {
+std::string MongoGiftCode::GiftCodeReply(GiftCodeOutcome outcome) {
     switch (outcome) {
         case GiftCodeOutcome::Unknown:
             return "-1";

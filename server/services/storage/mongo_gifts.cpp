@@ -14,8 +14,8 @@ constexpr int kCoinGift = 1;
 
 }  // namespace
 
-bool Mongo::UpdateUserGiftNoResponse(const std::string& userId, int giftType, int value,
-                                     TypeOfCoinBlance reason) {
+bool MongoGifts::UpdateUserGiftNoResponse(const std::string& userId, int giftType, int value,
+                                          TypeOfCoinBlance reason) {
     if (giftType == kCoinGift)
         return UpdateCoinWithLedger(userId, value, reason);
 
@@ -39,15 +39,15 @@ bool Mongo::UpdateUserGiftNoResponse(const std::string& userId, int giftType, in
     return changed;
 }
 
-engine::Routine Mongo::UpdateUserGift(std::string userId, int giftType, int value,
-                                      server::NetworkConnection connection,
-                                      TypeOfCoinBlance reason) {
+engine::Routine MongoGifts::UpdateUserGift(std::string userId, int giftType, int value,
+                                           server::NetworkConnection connection,
+                                           TypeOfCoinBlance reason) {
     UpdateUserGiftNoResponse(userId, giftType, value, reason);
     return SendMoneyDetailsAfterGift(std::move(userId), connection);
 }
 
-engine::Routine Mongo::SendMoneyDetailsAfterGift(std::string userId,
-                                                 server::NetworkConnection connection) {
+engine::Routine MongoGifts::SendMoneyDetailsAfterGift(std::string userId,
+                                                      server::NetworkConnection connection) {
     co_await engine::WaitSeconds{0.1};
     // The player may have gone during the wait; the reply is then not sent.
     if (links().host.SessionOf(connection) == nullptr)

@@ -17,8 +17,8 @@ int CheckedSum(int balance, int amount) {
 
 }  // namespace
 
-void Mongo::addCoinBlance(const std::string& userId, int kind, int amount,
-                          TypeOfCoinBlance reason) {
+void MongoLedger::addCoinBlance(const std::string& userId, int kind, int amount,
+                                TypeOfCoinBlance reason) {
     const std::string now = DateTimeToUnixTimestamp();
     const std::optional<Model_Financials> money = FindFinancialsWithId(userId);
     if (!money)
@@ -37,7 +37,7 @@ void Mongo::addCoinBlance(const std::string& userId, int kind, int amount,
     userblance.insertOne(line);
 }
 
-void Mongo::UpdateCoinOfUser(const std::string& userId, int amount) {
+void MongoLedger::UpdateCoinOfUser(const std::string& userId, int amount) {
     const store::Filter query = hot_queries::ById(userId);
     std::optional<Model_Financials> money = financials.findOne(query);
     if (!money)
@@ -46,7 +46,8 @@ void Mongo::UpdateCoinOfUser(const std::string& userId, int amount) {
     financials.replaceOne(query, *money);
 }
 
-bool Mongo::UpdateCoinWithLedger(const std::string& userId, int amount, TypeOfCoinBlance reason) {
+bool MongoLedger::UpdateCoinWithLedger(const std::string& userId, int amount,
+                                       TypeOfCoinBlance reason) {
     bool changed = false;
     RunInTransaction([&] {
         const std::optional<Model_Financials> money = FindFinancialsWithId(userId);

@@ -21,7 +21,7 @@ constexpr int kNameAvatarLast = 9;
 
 }  // namespace
 
-std::string Mongo::LocalDateTimeText() const {
+std::string MongoLogin::LocalDateTimeText() const {
     const std::time_t now = static_cast<std::time_t>(GetUnixTime());
     std::tm local{};
     localtime_r(&now, &local);
@@ -30,7 +30,7 @@ std::string Mongo::LocalDateTimeText() const {
     return text;
 }
 
-std::string Mongo::CreatIdForClient() {
+std::string MongoLogin::CreatIdForClient() {
     std::string id;
     do {
         id = std::to_string(protocol::ServerData::CreateRandomId(random()));
@@ -38,8 +38,8 @@ std::string Mongo::CreatIdForClient() {
     return id;
 }
 
-void Mongo::setNewLoginUserData(const std::string& userId, int internalId,
-                                const std::string& deviceId) {
+void MongoLogin::setNewLoginUserData(const std::string& userId, int internalId,
+                                     const std::string& deviceId) {
     if (auto stats = FindStatisticsWithId(userId)) {
         stats->lastLoginDate = LocalDateTimeText();
         ++stats->totalLoginCount;
@@ -52,12 +52,12 @@ void Mongo::setNewLoginUserData(const std::string& userId, int internalId,
     }
 }
 
-bool Mongo::CheckLoginAccount(const std::string& deviceId, const std::string& phone) {
+bool MongoLogin::CheckLoginAccount(const std::string& deviceId, const std::string& phone) {
     return FindAccountWithPhoneAndDevice(deviceId, phone).has_value();
 }
 
-std::optional<Model_UserAccount> Mongo::FindAccountWithPhoneAndDevice(const std::string& deviceId,
-                                                                      const std::string& phone) {
+std::optional<Model_UserAccount> MongoLogin::FindAccountWithPhoneAndDevice(
+    const std::string& deviceId, const std::string& phone) {
     const std::string converted = MyExtensions::PersianToEnglish(phone);
     if (auto account = userAccounts.findOne(
             hot_queries::AccountByPhoneAndDevice(converted, DeviceCredentialDigest(deviceId))))
@@ -73,7 +73,7 @@ std::optional<Model_UserAccount> Mongo::FindAccountWithPhoneAndDevice(const std:
     return std::nullopt;
 }
 
-std::optional<Model_UserAccount> Mongo::CheckAndLoginAccountWithPhoneNumber(
+std::optional<Model_UserAccount> MongoLogin::CheckAndLoginAccountWithPhoneNumber(
     const std::string& deviceId, const std::string& typedPhone, const std::string& typedReferral,
     const server::NetworkConnection& connection) {
     const std::string phone = MyExtensions::PersianToEnglish(typedPhone);
@@ -123,8 +123,8 @@ std::optional<Model_UserAccount> Mongo::CheckAndLoginAccountWithPhoneNumber(
     return account;
 }
 
-void Mongo::InsertNewAccount(const Model_UserAccount& account, const Model_Financials& money,
-                             const Model_Statistics& stats, const Model_Values& profile) {
+void MongoLogin::InsertNewAccount(const Model_UserAccount& account, const Model_Financials& money,
+                                  const Model_Statistics& stats, const Model_Values& profile) {
     // All four records or none: an account without one of them would break every
     // later read of it.
     RunInTransaction([&] {
@@ -135,9 +135,9 @@ void Mongo::InsertNewAccount(const Model_UserAccount& account, const Model_Finan
     });
 }
 
-Model_UserAccount Mongo::CheckAndLoginAccount(const std::string& deviceId,
-                                              const std::string& userName,
-                                              const server::NetworkConnection& connection) {
+Model_UserAccount MongoLogin::CheckAndLoginAccount(const std::string& deviceId,
+                                                   const std::string& userName,
+                                                   const server::NetworkConnection& connection) {
     if (auto found = FindAccountWithName(userName)) {
         setNewLoginUserData(found->id.value_or(""), connection.InternalIdForRecord(), deviceId);
         return *found;
@@ -173,7 +173,7 @@ Model_UserAccount Mongo::CheckAndLoginAccount(const std::string& deviceId,
     return account;
 }
 
-void Mongo::SetClinetUsernameInDatabase(const std::string& userId, const std::string& name) {
+void MongoLogin::SetClinetUsernameInDatabase(const std::string& userId, const std::string& name) {
     if (auto account = FindAccountWithId(userId)) {
         account->userName = name;
         userAccounts.replaceOne(hot_queries::ById(userId), *account);

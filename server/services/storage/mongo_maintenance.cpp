@@ -4,7 +4,7 @@
 #include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 
-void Mongo::updateNumber() {
+void MongoMaintenance::updateNumber() {
     // Unconverted accounts with a phone that is neither absent nor "" (a text above "").
     const store::Filter unconverted = store::Filter().eq("kda", 0).gt("phoneNumber", "");
     const std::int64_t accounts = userAccounts.count();
@@ -18,7 +18,7 @@ void Mongo::updateNumber() {
     }
 }
 
-int Mongo::findDuplicateUserAcc() {
+int MongoMaintenance::findDuplicateUserAcc() {
     int duplicates = 0;
     for (const Model_Values& human : values.find(store::Filter().eq("isCpu", 0))) {
         if (!human.id)
@@ -37,7 +37,7 @@ int Mongo::findDuplicateUserAcc() {
     return duplicates;
 }
 
-void Mongo::updateKda() {
+void MongoMaintenance::updateKda() {
     const store::Filter converted = store::Filter().eq("kda", 1);
     const std::int64_t accounts = userAccounts.count();
     for (std::int64_t i = 0; i < accounts; ++i) {

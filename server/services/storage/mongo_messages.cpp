@@ -15,10 +15,11 @@ protocol::Net_Message playerText(const std::string& text) {
 
 }  // namespace
 
-void Mongo::setNewMessageUserID(const std::string& text, const std::string& userID) {
+void MongoMessages::setNewMessageUserID(const std::string& text, const std::string& userID) {
     links().host.SendToUser(userID, playerText(text));
 }
 
-void Mongo::SetNewMessageNc(const std::string& text, const server::NetworkConnection& connection) {
+void MongoMessages::SetNewMessageNc(const std::string& text,
+                                    const server::NetworkConnection& connection) {
     links().host.SendPacketToClient(playerText(text), connection);
 }

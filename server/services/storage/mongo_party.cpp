@@ -15,18 +15,18 @@ store::Filter InvitationOf(const std::string& roomID, const std::string& userID)
 
 }  // namespace
 
-void Mongo::RemoveAllPartyRoom(const std::string& roomID) {
+void MongoParty::RemoveAllPartyRoom(const std::string& roomID) {
     partyRequest.deleteMany(store::Filter().eq("roomID", roomID));
 }
 
-void Mongo::ExitFromParty(const server::NetworkConnection& connection) {
+void MongoParty::ExitFromParty(const server::NetworkConnection& connection) {
     links().host.SendPacketToClient(
         protocol::Net_Message{protocol::code(protocol::NetMsg_Main::exitFromParty), 0,
                               std::nullopt},
         connection);
 }
 
-bool Mongo::AddPartyRequest(const std::string& roomID, const std::string& userID) {
+bool MongoParty::AddPartyRequest(const std::string& roomID, const std::string& userID) {
     if (HasPartyRequest(roomID, userID))
         return false;
     Model_PartyRequest invitation;
@@ -37,22 +37,22 @@ bool Mongo::AddPartyRequest(const std::string& roomID, const std::string& userID
     return true;
 }
 
-bool Mongo::HasPartyRequest(const std::string& roomID, const std::string& userID) {
+bool MongoParty::HasPartyRequest(const std::string& roomID, const std::string& userID) {
     return partyRequest.findOne(InvitationOf(roomID, userID)).has_value();
 }
 
-void Mongo::RemovePartyRequest(const std::string& roomID, const std::string& userID) {
+void MongoParty::RemovePartyRequest(const std::string& roomID, const std::string& userID) {
     partyRequest.deleteMany(InvitationOf(roomID, userID));
 }
 
-std::vector<Model_PartyRequest> Mongo::NewestPartyRequestsOf(const std::string& userID,
-                                                             std::int64_t limit) {
+std::vector<Model_PartyRequest> MongoParty::NewestPartyRequestsOf(const std::string& userID,
+                                                                  std::int64_t limit) {
     return partyRequest.find(store::FindOptions(store::Filter().eq("userIDInvited", userID),
                                                 {{"time", store::SortOrder::Descending}}, 0,
                                                 limit));
 }
 
-void Mongo::SayThisUserYouInvited(const std::string& userID) {
+void MongoParty::SayThisUserYouInvited(const std::string& userID) {
     const server::NetworkConnection connection = links().host.ConnectionOfUser(userID);
     if (!connection.IsCreated())
         return;

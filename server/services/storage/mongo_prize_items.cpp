@@ -4,13 +4,14 @@
 #include "server/services/storage/owned_items.h"
 #include "server/services/storage/shop_item_type.h"
 
-bool Mongo::AddPrizeItem(const std::string& userId, int itemId, int kind, TypeOfCoinBlance reason) {
+bool MongoPrizeItems::AddPrizeItem(const std::string& userId, int itemId, int kind,
+                                   TypeOfCoinBlance reason) {
     // A coins line of change 0: the balance stays, the line records the item.
     return AddOwnedItem(userId, itemId, kind, LedgerEntry{0, reason});
 }
 
-bool Mongo::AddOwnedItem(const std::string& userId, int itemId, int kind,
-                         std::optional<LedgerEntry> line) {
+bool MongoPrizeItems::AddOwnedItem(const std::string& userId, int itemId, int kind,
+                                   std::optional<LedgerEntry> line) {
     bool given = false;
     RunInTransaction([&] {
         const store::Filter query = hot_queries::ById(userId);

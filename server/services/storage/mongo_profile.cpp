@@ -25,7 +25,7 @@ bool MayUse(const Model_Values& owned, ShopItemType kind, int itemId) {
 }
 
 // The owned ids of a kind as the wire writes a list: joined by ",".
-std::optional<std::string> OwnedListText(Mongo& db, const std::string& userID, ShopItemType kind) {
+std::optional<std::string> OwnedListText(MongoProfile& db, const std::string& userID, ShopItemType kind) {
     const std::optional<Model_Values> owned = db.FindValueWithId(userID);
     if (!owned)
         return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<std::string> OwnedListText(Mongo& db, const std::string& userID, S
 
 }  // namespace
 
-std::optional<std::string> Mongo::updateMiniUserBox(const std::string& userID) {
+std::optional<std::string> MongoProfile::updateMiniUserBox(const std::string& userID) {
     const std::optional<Model_Financials> money = FindFinancialsWithId(userID);
     const std::optional<Model_UserAccount> account = FindAccountWithId(userID);
     if (!money || !account)
@@ -43,7 +43,7 @@ std::optional<std::string> Mongo::updateMiniUserBox(const std::string& userID) {
            std::to_string(account->xp);
 }
 
-std::optional<std::string> Mongo::GetActiveCart(const std::string& userID, int type) {
+std::optional<std::string> MongoProfile::GetActiveCart(const std::string& userID, int type) {
     const std::optional<Model_Values> owned = FindValueWithId(userID);
     if (!owned)
         return std::nullopt;
@@ -54,23 +54,24 @@ std::optional<std::string> Mongo::GetActiveCart(const std::string& userID, int t
     return std::string();
 }
 
-std::optional<std::string> Mongo::GetBoughtAvatar(const std::string& userID) {
+std::optional<std::string> MongoProfile::GetBoughtAvatar(const std::string& userID) {
     return OwnedListText(*this, userID, ShopItemType::avatar);
 }
 
-std::optional<std::string> Mongo::GetBoughtBackCart(const std::string& userID) {
+std::optional<std::string> MongoProfile::GetBoughtBackCart(const std::string& userID) {
     return OwnedListText(*this, userID, ShopItemType::backCart);
 }
 
-std::optional<std::string> Mongo::GetBoughtModelCart(const std::string& userID) {
+std::optional<std::string> MongoProfile::GetBoughtModelCart(const std::string& userID) {
     return OwnedListText(*this, userID, ShopItemType::modelCart);
 }
 
-std::optional<std::string> Mongo::GetBoughtEnvironment(const std::string& userID) {
+std::optional<std::string> MongoProfile::GetBoughtEnvironment(const std::string& userID) {
     return OwnedListText(*this, userID, ShopItemType::environment);
 }
 
-Mongo::RenameOutcome Mongo::ChangeName(const std::string& userID, const std::string& newName) {
+MongoProfile::RenameOutcome MongoProfile::ChangeName(const std::string& userID,
+                                                     const std::string& newName) {
     if (!player_name::IsAcceptable(newName) ||
         forbiddenName.count(hot_queries::ForbiddenNameByName(newName)) > 0) {
         return RenameOutcome::Refused;
@@ -103,7 +104,7 @@ Mongo::RenameOutcome Mongo::ChangeName(const std::string& userID, const std::str
     return outcome;
 }
 
-std::string Mongo::RenameReply(RenameOutcome outcome) {
+std::string MongoProfile::RenameReply(RenameOutcome outcome) {
     switch (outcome) {
         case RenameOutcome::Refused:
             return "-1";
@@ -119,7 +120,7 @@ std::string Mongo::RenameReply(RenameOutcome outcome) {
     return "";
 }
 
-bool Mongo::ChangeAvatar(const std::string& userID, int avatarId) {
+bool MongoProfile::ChangeAvatar(const std::string& userID, int avatarId) {
     const std::optional<Model_Values> owned = FindValueWithId(userID);
     if (!owned || !MayUse(*owned, ShopItemType::avatar, avatarId))
         return false;
@@ -134,7 +135,7 @@ bool Mongo::ChangeAvatar(const std::string& userID, int avatarId) {
 namespace {
 
 // Sets one "in use" field of the profile-values record to an item the player may use.
-bool PutInUse(Mongo& db, const std::string& userID, ShopItemType kind, int itemId,
+bool PutInUse(MongoProfile& db, const std::string& userID, ShopItemType kind, int itemId,
               int Model_Values::*field) {
     const store::Filter query = hot_queries::ById(userID);
     std::optional<Model_Values> owned = db.values.findOne(query);
@@ -146,17 +147,17 @@ bool PutInUse(Mongo& db, const std::string& userID, ShopItemType kind, int itemI
 
 }  // namespace
 
-bool Mongo::ChangeBackCart(const std::string& userID, int backCartId) {
+bool MongoProfile::ChangeBackCart(const std::string& userID, int backCartId) {
     return PutInUse(*this, userID, ShopItemType::backCart, backCartId,
                     &Model_Values::activeBackCart);
 }
 
-bool Mongo::ChangeModelCart(const std::string& userID, int modelCartId) {
+bool MongoProfile::ChangeModelCart(const std::string& userID, int modelCartId) {
     return PutInUse(*this, userID, ShopItemType::modelCart, modelCartId,
                     &Model_Values::activeModelCart);
 }
 
-bool Mongo::ChangeEnvironment(const std::string& userID, int environmentId) {
+bool MongoProfile::ChangeEnvironment(const std::string& userID, int environmentId) {
     return PutInUse(*this, userID, ShopItemType::environment, environmentId,
                     &Model_Values::activeEnvironment);
 }

@@ -31,7 +31,7 @@ std::optional<ItemPrize> ReferralItemOf(const std::string& itemType) {
 
 }  // namespace
 
-void Mongo::CheckUserForPrizeReferral(const std::string& userID) {
+void MongoReferral::CheckUserForPrizeReferral(const std::string& userID) {
     bool rewarded = false;
     RunInTransaction([&] {
         const store::Filter query = hot_queries::ById(userID);
@@ -70,7 +70,7 @@ void Mongo::CheckUserForPrizeReferral(const std::string& userID) {
         setNewMessageUserID(kNewcomerText, userID);
 }
 
-void Mongo::addPrize(int counter, const std::string& accreferralID) {
+void MongoReferral::addPrize(int counter, const std::string& accreferralID) {
     if (counter < 0 || static_cast<std::size_t>(counter) >= prizeList.size())
         return;
     const Prize& step = prizeList[static_cast<std::size_t>(counter)];
@@ -100,13 +100,13 @@ void Mongo::addPrize(int counter, const std::string& accreferralID) {
     }
 }
 
-void Mongo::AddBoughtItemToUserNoPaymentForPrize(const std::string& userID, int boughtItem,
-                                                 const std::string& itemType) {
+void MongoReferral::AddBoughtItemToUserNoPaymentForPrize(const std::string& userID, int boughtItem,
+                                                         const std::string& itemType) {
     if (const std::optional<ItemPrize> prize = ReferralItemOf(itemType))
         AddPrizeItem(userID, boughtItem, KindCode(prize->kind), prize->reason);
 }
 
-std::string Mongo::getPrizeStatus(const std::string& userID) {
+std::string MongoReferral::getPrizeStatus(const std::string& userID) {
     const std::optional<Model_Financials> money = FindFinancialsWithId(userID);
     std::string text = std::to_string(money ? money->refCounter : 0) + "|";
     for (std::size_t i = 0; i < prizeList.size(); ++i) {

@@ -19,8 +19,8 @@ std::string CutAtCharacter(const std::string& text, std::size_t limit) {
 
 }  // namespace
 
-bool Mongo::ReportBug(const std::string& userID, const std::string& condition,
-                      const std::string& stackTrace) {
+bool MongoReports::ReportBug(const std::string& userID, const std::string& condition,
+                             const std::string& stackTrace) {
     if (!FindAccountWithId(userID))
         return false;
     Model_Debug report;
@@ -31,7 +31,7 @@ bool Mongo::ReportBug(const std::string& userID, const std::string& condition,
     return true;
 }
 
-bool Mongo::AddAlertUserName(const std::string& reportedUserID) {
+bool MongoReports::AddAlertUserName(const std::string& reportedUserID) {
     bool added = false;
     RunInTransaction([&] {
         const store::Filter query = hot_queries::NameAlertByUser(reportedUserID);
@@ -45,7 +45,7 @@ bool Mongo::AddAlertUserName(const std::string& reportedUserID) {
     return added;
 }
 
-bool Mongo::fireBaseToken(const std::string& userID, const std::string& token) {
+bool MongoReports::fireBaseToken(const std::string& userID, const std::string& token) {
     if (token.size() > kMaxPushTokenBytes)
         return false;
     const store::Filter query = hot_queries::ById(userID);
@@ -56,7 +56,7 @@ bool Mongo::fireBaseToken(const std::string& userID, const std::string& token) {
     return statistics.replaceOne(query, *stats);
 }
 
-std::optional<std::string> Mongo::checkNews() {
+std::optional<std::string> MongoReports::checkNews() {
     const std::optional<Model_News> item = news.findOne(hot_queries::ActiveNews());
     if (!item)
         return std::nullopt;

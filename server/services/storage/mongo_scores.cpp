@@ -32,7 +32,7 @@ std::optional<ScoreTable> TableOf(int type) {
 }
 
 // The rows of one page of a table, in rank order.
-std::string Page(Mongo& db, ScoreTable table, std::int64_t skip) {
+std::string Page(MongoScores& db, ScoreTable table, std::int64_t skip) {
     const store::FindOptions page = hot_queries::ScorePage(table, skip, kRowsPerPage);
     std::string text;
     if (hot_queries::ScoreCollection(table) == store::Collection::UserAccount) {
@@ -53,24 +53,24 @@ std::string Page(Mongo& db, ScoreTable table, std::int64_t skip) {
 
 }  // namespace
 
-std::string Mongo::RequestTopScoreAll() {
+std::string MongoScores::RequestTopScoreAll() {
     return Page(*this, ScoreTable::AllCups, 0);
 }
 
-std::string Mongo::RequestTopScoreXpAll() {
+std::string MongoScores::RequestTopScoreXpAll() {
     return Page(*this, ScoreTable::Experience, 0);
 }
 
-std::string Mongo::RequestTopScoreMonth() {
+std::string MongoScores::RequestTopScoreMonth() {
     return Page(*this, ScoreTable::Month, 0);
 }
 
-std::string Mongo::RequestTopScoreWeek() {
+std::string MongoScores::RequestTopScoreWeek() {
     return Page(*this, ScoreTable::Week, 0);
 }
 
-std::optional<std::string> Mongo::RequestTopScoreAllMore(const std::string& offset,
-                                                         const std::string& type) {
+std::optional<std::string> MongoScores::RequestTopScoreAllMore(const std::string& offset,
+                                                               const std::string& type) {
     const std::optional<std::int32_t> typeNumber = protocol::ParseInt32(type);
     const std::optional<std::int64_t> skip = protocol::ParseInt64(offset);
     const std::optional<ScoreTable> table = typeNumber ? TableOf(*typeNumber) : std::nullopt;
@@ -81,7 +81,7 @@ std::optional<std::string> Mongo::RequestTopScoreAllMore(const std::string& offs
     return Page(*this, *table, *skip);
 }
 
-std::int64_t Mongo::RequestMyPositionInScore(const std::string& userID, int type) {
+std::int64_t MongoScores::RequestMyPositionInScore(const std::string& userID, int type) {
     const std::optional<ScoreTable> table = TableOf(type);
     if (!table)
         return 0;

@@ -3,15 +3,15 @@
 
 #include "server/services/storage/mongo.h"
 
-std::optional<Model_Types> Mongo::FindTypesWithId(int typeId) {
+std::optional<Model_Types> MongoServerInfo::FindTypesWithId(int typeId) {
     return types.findOne(store::Filter().eq(store::kIdField, typeId));
 }
 
-std::optional<Model_ServerInformations> Mongo::ReturnServerInformations() {
+std::optional<Model_ServerInformations> MongoServerInfo::ReturnServerInformations() {
     return serverInformations.findOne();
 }
 
-std::string Mongo::GetAllTypes() {
+std::string MongoServerInfo::GetAllTypes() {
     std::string text;
     for (const Model_Types& type : types.find()) {
         if (!text.empty())

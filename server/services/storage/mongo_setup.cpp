@@ -42,9 +42,13 @@ Mongo::Mongo(server::ServerLinks& links, protocol::ServerData data,
 
 Mongo::Mongo(protocol::ServerData data, std::unique_ptr<store::DocumentStore> store,
              const engine::UnixClock* clock)
-    : serverData(std::move(data)), store_(std::move(store)), clock_(clock) {}
+    : MongoStore(nullptr, std::move(data), std::move(store), clock) {}
 
-server::ServerLinks& Mongo::links() const {
+MongoStore::MongoStore(server::ServerLinks* links, protocol::ServerData data,
+                       std::unique_ptr<store::DocumentStore> store, const engine::UnixClock* clock)
+    : serverData(std::move(data)), links_(links), store_(std::move(store)), clock_(clock) {}
+
+server::ServerLinks& MongoStore::links() const {
     if (links_ == nullptr)
         throw std::logic_error("the storage alone has no server to answer through");
     return *links_;
@@ -62,7 +66,7 @@ void Mongo::awake() {
     }
 }
 
-void Mongo::InitilizeDatabase() {
+void MongoSetup::InitilizeDatabase() {
     if (isOpen())
         return;
     if (!store_) {
@@ -77,7 +81,7 @@ void Mongo::InitilizeDatabase() {
     DigestRawDeviceIds();
 }
 
-void Mongo::bindCollections() {
+void MongoSetup::bindCollections() {
     serverInformations.bind(store_.get());
     types.bind(store_.get());
     userAccounts.bind(store_.get());
@@ -102,12 +106,12 @@ void Mongo::bindCollections() {
     bound_ = true;
 }
 
-void Mongo::declareIndexes() {
+void MongoSetup::declareIndexes() {
     for (const hot_queries::IndexDeclaration& declaration : hot_queries::HotIndexes())
         store_->ensureIndex(declaration.collection, declaration.index);
 }
 
-void Mongo::SetServerInformationFirstTime() {
+void MongoSetup::SetServerInformationFirstTime() {
     // The server-information document alone decides: an operator's database that
     // has one is never seeded again, whatever "0-Types" holds.
     if (serverInformations.count() > 0)
@@ -126,7 +130,7 @@ void Mongo::SetServerInformationFirstTime() {
     });
 }
 
-void Mongo::ResetStaleMarks() {
+void MongoSetup::ResetStaleMarks() {
     RunInTransaction([&] {
         for (const auto& filter :
              {hot_queries::AccountsMarkedAbove(-1), hot_queries::AccountsMarkedBelow(-1)}) {
@@ -146,7 +150,7 @@ void Mongo::ResetStaleMarks() {
     });
 }
 
-void Mongo::DigestRawDeviceIds() {
+void MongoSetup::DigestRawDeviceIds() {
     // Every stored value outside the digest prefix is an id from before the digest.
     const auto below = store::Filter().lt("deviceId", "sha256:");
     const auto above = store::Filter().gte("deviceId", "sha256;");  // ';' follows ':'
@@ -162,11 +166,11 @@ void Mongo::DigestRawDeviceIds() {
     });
 }
 
-void Mongo::RunInTransaction(const std::function<void()>& work) {
+void MongoStore::RunInTransaction(const std::function<void()>& work) {
     documentStore().runInTransaction(work);
 }
 
-store::DocumentStore& Mongo::documentStore() {
+store::DocumentStore& MongoStore::documentStore() {
     if (!isOpen())
         throw store::StoreError("the storage is not open");
     return *store_;

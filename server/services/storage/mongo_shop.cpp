@@ -42,8 +42,8 @@ bool IsSoldForCoins(int kind) {
 
 }  // namespace
 
-Mongo::PurchaseOutcome Mongo::BuyItemWithCoins(const std::string& userId, int itemId, int itemType,
-                                               int price) {
+MongoShop::PurchaseOutcome MongoShop::BuyItemWithCoins(const std::string& userId, int itemId,
+                                                       int itemType, int price) {
     // A negative price would pay the buyer instead of charging him.
     if (price < 0 || !IsSoldForCoins(itemType))
         return PurchaseOutcome::NotDone;
@@ -72,8 +72,8 @@ Mongo::PurchaseOutcome Mongo::BuyItemWithCoins(const std::string& userId, int it
     return outcome;
 }
 
-void Mongo::AddBoughtItemToUser(const std::string& userId, int boughtItem,
-                                const std::string& itemType, int coinPayment) {
+void MongoShop::AddBoughtItemToUser(const std::string& userId, int boughtItem,
+                                    const std::string& itemType, int coinPayment) {
     const int kind = KindOfText(itemType);
     const std::optional<TypeOfCoinBlance> reason = PurchaseReasonOf(kind);
     AddOwnedItem(userId, boughtItem, kind,

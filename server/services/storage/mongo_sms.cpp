@@ -27,8 +27,8 @@ store::Filter smsByPhoneAndCode(const std::string& phone, const std::string& cod
 
 }  // namespace
 
-void Mongo::HandleSmsCode(const std::string& typedPhone,
-                          const server::NetworkConnection& connection) {
+void MongoSms::HandleSmsCode(const std::string& typedPhone,
+                             const server::NetworkConnection& connection) {
     auto& lobby = links().handleUIFunction;
     const std::string phone = MyExtensions::PersianToEnglish(typedPhone);
     const std::int64_t now = GetUnixTime();
@@ -57,8 +57,8 @@ void Mongo::HandleSmsCode(const std::string& typedPhone,
     lobby.SendSmsWithApi(phone, code, connection);
 }
 
-void Mongo::VerifySmsCode(const std::string& typedPhone, const std::string& code,
-                          const server::NetworkConnection& connection) {
+void MongoSms::VerifySmsCode(const std::string& typedPhone, const std::string& code,
+                             const server::NetworkConnection& connection) {
     auto& lobby = links().handleUIFunction;
     const std::string phone = MyExtensions::PersianToEnglish(typedPhone);
     const std::int64_t now = GetUnixTime();
@@ -92,7 +92,7 @@ void Mongo::VerifySmsCode(const std::string& typedPhone, const std::string& code
     lobby.VerifySmsCodeToClient(-1, connection);
 }
 
-std::string Mongo::getNoSms(const std::string& timeStamp) {
+std::string MongoSms::getNoSms(const std::string& timeStamp) {
     const auto at = server::ParseInteger(timeStamp);
     std::string phones;
     if (!at)

@@ -23,7 +23,7 @@ int CellNumber(const Row& row, std::size_t column) {
 // The coin-priced items of one kind, in store order. An item whose id or price is not
 // a whole number, or whose price is negative, is left out: selling it would charge
 // nothing or pay the buyer.
-void LoadItemsOfKind(Mongo& db, ShopItemType kind, ShopCache& cache) {
+void LoadItemsOfKind(MongoSync& db, ShopItemType kind, ShopCache& cache) {
     const int code = KindCode(kind);
     std::vector<int>& listed = *cache.listedIdsOf(code);
     for (const Model_Shop& record : db.shopItem.find(store::Filter().eq("type", code))) {
@@ -71,7 +71,7 @@ void RefreshPacks(const Model_ServerInformations& info, ShopCache& cache) {
 
 }  // namespace
 
-void Mongo::syncData() {
+void MongoSync::syncData() {
     // Built aside and taken over whole, so that a store failure half-way leaves the
     // lobby with the previous caches instead of a half-empty shop.
     ShopCache fresh;

@@ -18,19 +18,19 @@ std::optional<std::int64_t> StoredVipEnd(const std::optional<std::string>& dateV
 
 }  // namespace
 
-bool Mongo::IsVipActive(const Model_Financials& money, std::int64_t now) {
+bool MongoVip::IsVipActive(const Model_Financials& money, std::int64_t now) {
     if (money.activeVip != 1)
         return false;
     const std::optional<std::int64_t> end = StoredVipEnd(money.dateVip);
     return end && *end > now;
 }
 
-bool Mongo::IsVipActive(const Model_Financials& money) const {
+bool MongoVip::IsVipActive(const Model_Financials& money) const {
     return IsVipActive(money, GetUnixTime());
 }
 
-std::optional<std::int64_t> Mongo::VipEndAfterDays(const std::optional<std::string>& dateVip,
-                                                   std::int64_t days, std::int64_t now) {
+std::optional<std::int64_t> MongoVip::VipEndAfterDays(const std::optional<std::string>& dateVip,
+                                                      std::int64_t days, std::int64_t now) {
     // "0", "null" and a past date all parse to (or stand for) a time not after now.
     const std::optional<std::int64_t> stored = StoredVipEnd(dateVip);
     const std::int64_t from = stored && *stored > now ? *stored : now;
@@ -43,7 +43,7 @@ std::optional<std::int64_t> Mongo::VipEndAfterDays(const std::optional<std::stri
     return end;
 }
 
-void Mongo::ChangeExpiretVip(const std::string& userId) {
+void MongoVip::ChangeExpiretVip(const std::string& userId) {
     const store::Filter query = hot_queries::ById(userId);
     std::optional<Model_Financials> money = financials.findOne(query);
     if (!money)
