@@ -83,10 +83,15 @@ void ShopItemRow::fill(const ShopItem& item, const std::vector<CataloguePicture>
     statusToggle->setOn(item.status == 1, false);
     promoteToggle->setOn(item.isNew == 1, false);
     const auto id = protocol::ParseInt32(item.itemId);
+    bool pictured = false;
     for (const CataloguePicture& entry : catalogue) {
-        if (id && entry.id == *id)
+        if (id && entry.id == *id) {
             image->setPictureKey(entry.pictureKey);
+            pictured = true;
+        }
     }
+    // An item the console has no picture for shows none, not an empty white box.
+    image->setVisible(pictured);
     if (kind == 7 && id && *id >= 1 && *id <= 12)
         Ani->setTrigger("s" + item.itemId);
 }

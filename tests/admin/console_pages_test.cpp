@@ -46,8 +46,10 @@ TEST_F(ShopPageTest, EveryEditRowSendsItsLayout) {
     EXPECT_EQ(wave->Ani->lastTrigger(), "");
     auto* sea = dynamic_cast<admin::ShopItemRow*>(shop.ens->rows()[0]);
     EXPECT_EQ(sea->image->pictureKey(), "");  // no catalogue picture: the row's own
+    EXPECT_FALSE(sea->image->visible()) << "no picture shows no empty box";
     EXPECT_EQ(dynamic_cast<admin::ShopItemRow*>(shop.carts->rows()[0])->image->pictureKey(),
               "cards/back");
+    EXPECT_TRUE(dynamic_cast<admin::ShopItemRow*>(shop.carts->rows()[0])->image->visible());
 
     auto* gold = dynamic_cast<admin::ShopItemRow*>(shop.carts->rows()[0]);
     gold->statusToggle->setOn(false);
