@@ -38,9 +38,9 @@ void FillLobbyCatalogue(client::ClientState& state) {
                         {3, "دریا", "ui/env_3", false}};
     }
     if (state.backCarts.empty()) {
-        state.backCarts = {{0, "ساده", "cards/back"},  {1, "جهنمی", "cards/back"},
-                           {2, "طلایی", "cards/back"}, {3, "مرگ", "cards/back"},
-                           {4, "مار", "cards/back"},   {5, "یخی", "cards/back"}};
+        state.backCarts = {{0, "ساده", "cards/back_0"},  {1, "جهنمی", "cards/back_1"},
+                           {2, "طلایی", "cards/back_2"}, {3, "مرگ", "cards/back_3"},
+                           {4, "مار", "cards/back_4"},   {5, "یخی", "cards/back_5"}};
     }
     if (state.avatarImg.empty()) {
         for (int i = 0; i < 8; ++i)
