@@ -9,7 +9,12 @@
 // the bank cannot pay two); the next seat in play blocks the take by claiming
 // `bozorgzade`; the taker challenges the block; whoever then owes a card gives up the
 // first card of his hand. A player with ten coins or more waits for the idle rule.
-// Exit 0 when every player got the end of the match, 1 when the time ran out.
+// With --with-safir every second turn is a `safir` claim instead: the next seat
+// challenges every second claim; the claimer keeps the deck cards his copy of the
+// state shows him; a seat proven wrong gives up his first card. Every other seat's
+// copy of an offer must show no deck card.
+// Exit 0 when every player got the end of the match (and no offer showed to another
+// seat), 1 otherwise.
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -31,6 +36,16 @@ struct Options {
     int port = 0;
     std::string prefix = "probe";
     double timeoutSeconds = 300;
+    bool withSafir = false;
+};
+
+/// What the players saw of the `safir` claims.
+struct SafirTally {
+    int claims = 0;
+    int challenges = 0;
+    int exchanges = 0;
+    int keptAsAsked = 0;
+    int shownToOthers = 0;  // offers a seat other than the claimer saw in clear
 };
 
 void Describe(CLI::App& app, Options& options) {
@@ -44,6 +59,8 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--timeout-s", options.timeoutSeconds, "how long the match may take")
         ->check(command_line::Seconds())
         ->capture_default_str();
+    app.add_flag("--with-safir", options.withSafir,
+                 "every second turn claims safir and exchanges with the deck");
 }
 
 struct Player {
@@ -53,14 +70,34 @@ struct Player {
     std::string roomId;
     std::string ending;  // "14 data" or "39 data" once the match ended for him
     std::string deal;    // the deal text, answered when the match starts
+    int turns = 0;       // turns played
+    int claimsSeen = 0;  // claims of the seat before him
+    std::string kept;    // the cards of his last exchange, until the turn passes
 };
 
 void Send(Player& p, NetMsg_Main code, const std::string& data) {
     p.client->send(protocol::MakeMessage(code, data));
 }
 
+/// The deck cards this copy of the state shows in clear, from the top.
+std::vector<std::string> ClearDeckCards(const std::string& deck) {
+    std::vector<std::string> clear;
+    for (const std::string& card : protocol::SplitFields(deck))
+        if (!card.empty() && card != "-1")
+            clear.push_back(card);
+    return clear;
+}
+
+std::string Joined(const std::vector<std::string>& cards) {
+    std::string text;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        text += (i == 0 ? "" : ",") + cards[i];
+    return text;
+}
+
 /// One player's answer to a state (packed state or deal text) of his room.
-void Answer(Player& p, int code, const std::string& state) {
+void Answer(Player& p, int code, const std::string& state, const Options& options,
+            SafirTally& tally) {
     const auto fields = protocol::SplitFields(state, '|');
     if (fields.size() < 12)
         return;
@@ -78,9 +115,48 @@ void Answer(Player& p, int code, const std::string& state) {
     std::size_t next = (turn + 1) % seats.size();
     while (!inPlay(next) && next != turn)
         next = (next + 1) % seats.size();
+    const auto is = [code](NetMsg_Main m) { return code == protocol::code(m); };
+    const auto hand = protocol::SplitFields(seats[me][3]);
+    if ((is(NetMsg_Main::s3End) || is(NetMsg_Main::s6_9)) && !p.kept.empty()) {
+        tally.keptAsAsked += seats[me][3] == p.kept ? 1 : 0;
+        std::cout << p.id << " keeps " << seats[me][3] << " (asked " << p.kept << ")" << std::endl;
+        p.kept.clear();
+    }
+    if (is(NetMsg_Main::s3) || is(NetMsg_Main::s6)) {
+        const auto offered = ClearDeckCards(fields[2]);
+        if (turn != me) {
+            tally.shownToOthers += offered.empty() ? 0 : 1;
+            return;
+        }
+        // Keep what the deck offers, as many as the hand holds.
+        std::vector<std::string> keep(
+            offered.begin(),
+            offered.begin() + static_cast<std::ptrdiff_t>(std::min(offered.size(), hand.size())));
+        while (keep.size() < hand.size())
+            keep.push_back(hand[keep.size()]);
+        std::cout << p.id << " holds " << seats[me][3] << ", is offered " << Joined(offered)
+                  << " (deck as he sees it " << fields[2] << ")" << std::endl;
+        p.kept = Joined(keep);
+        ++tally.exchanges;
+        Send(p, is(NetMsg_Main::s3) ? NetMsg_Main::s3 : NetMsg_Main::s6c,
+             room + ";" + Joined(keep));
+    }
+    if (is(NetMsg_Main::s6) && fields[8] == p.id)
+        Send(p, NetMsg_Main::s6r, room + "," + p.id + "," + hand[0]);
+    if (is(NetMsg_Main::s7) && turn == me)
+        Send(p, NetMsg_Main::s7, room + "," + p.id + "," + hand[0]);
+    if (is(NetMsg_Main::s2) && me == next && p.claimsSeen++ % 2 == 0) {
+        ++tally.challenges;
+        Send(p, NetMsg_Main::s4, room + "," + p.id);
+    }
     if (fields[6] == "100" && turn == me) {
         if (std::stoi(seats[me][2]) >= 10)
             return;  // the ten-coin duty: the idle rule plays for him
+        if (options.withSafir && p.turns++ % 2 == 0) {
+            ++tally.claims;
+            Send(p, NetMsg_Main::s1, room + "," + p.id);
+            return;
+        }
         Send(p, std::stoi(fields[4]) >= 2 ? NetMsg_Main::coin2 : NetMsg_Main::coin1,
              room + "," + p.id);
     } else if (code == protocol::code(NetMsg_Main::c2) && me == next) {
@@ -89,7 +165,6 @@ void Answer(Player& p, int code, const std::string& state) {
         Send(p, NetMsg_Main::c6, room + "," + p.id);
     } else if ((code == protocol::code(NetMsg_Main::c7) && fields[8] == p.id) ||
                (code == protocol::code(NetMsg_Main::c7_5) && fields[7] == p.id)) {
-        const auto hand = protocol::SplitFields(seats[me][3]);
         Send(p, NetMsg_Main::c8_1, room + "," + p.id + "," + hand[0]);
     }
 }
@@ -142,6 +217,7 @@ int main(int argc, char** argv) {
     const std::int64_t end =
         tools::WireClient::steadyNowMs() + static_cast<std::int64_t>(options.timeoutSeconds * 1000);
     std::size_t ended = 0;
+    SafirTally tally;
     while (ended < players.size() && tools::WireClient::steadyNowMs() < end) {
         for (Player& p : players) {
             p.client->pump(5);
@@ -151,18 +227,23 @@ int main(int argc, char** argv) {
                     Send(p, NetMsg_Main::clientReadyToPlay, p.id + "," + p.roomId);
                     p.deal = data;
                 } else if (m.oprator == protocol::code(NetMsg_Main::forceStartGame)) {
-                    Answer(p, m.oprator, p.deal);
+                    Answer(p, m.oprator, p.deal, options, tally);
                 } else if (m.oprator == protocol::code(NetMsg_Main::winGame) ||
                            m.oprator == protocol::code(NetMsg_Main::WinnerGame)) {
                     p.ending = std::to_string(m.oprator) + " " + data;
                     ++ended;
-                } else if (m.oprator >= 100 && m.oprator < 500) {
-                    Answer(p, m.oprator, data);
+                } else if (m.oprator >= 100 && m.oprator < 700) {
+                    Answer(p, m.oprator, data, options, tally);
                 }
             }
         }
     }
     for (const Player& p : players)
         std::cout << p.id << " " << (p.ending.empty() ? "no end" : p.ending) << std::endl;
-    return ended == players.size() ? 0 : 1;
+    if (options.withSafir)
+        std::cout << "safir: " << tally.claims << " claims, " << tally.challenges << " challenged, "
+                  << tally.exchanges << " exchanges chosen, " << tally.keptAsAsked
+                  << " kept as asked, " << tally.shownToOthers << " offers shown to another seat"
+                  << std::endl;
+    return ended == players.size() && tally.shownToOthers == 0 ? 0 : 1;
 }
