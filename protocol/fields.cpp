@@ -25,6 +25,16 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+std::string JoinFields(const std::vector<std::string>& fields, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += fields[i];
+    }
+    return text;
+}
+
 std::string JoinNumbers(const std::vector<int>& numbers, char separator) {
     std::string text;
     for (std::size_t i = 0; i < numbers.size(); ++i) {

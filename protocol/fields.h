@@ -17,6 +17,9 @@ std::vector<std::string> SplitFields(std::string_view text, char separator = ','
 /// numeric field with a space ("3 ,1"); readers of those fields trim before parsing.
 std::string_view TrimBlanks(std::string_view text);
 
+/// `fields` joined by `separator`; "" for none. The reverse of `SplitFields`.
+std::string JoinFields(const std::vector<std::string>& fields, char separator = ',');
+
 /// `numbers` in decimal joined by `separator`; "" for none.
 std::string JoinNumbers(const std::vector<int>& numbers, char separator);
 

@@ -25,4 +25,15 @@ TEST(WithoutSeparators, APlayersTextStaysOneField) {
     }
 }
 
+TEST(JoinFields, IsTheReverseOfSplitFields) {
+    using Fields = std::vector<std::string>;
+    for (const Fields& fields :
+         {Fields{"2", "5", "8"}, Fields{"a", "", "b"}, Fields{""}, Fields{"", ""}, Fields{"x"}}) {
+        const std::string text = protocol::JoinFields(fields, '|');
+        EXPECT_EQ(protocol::SplitFields(text, '|'), fields) << text;
+    }
+    EXPECT_EQ(protocol::JoinFields({}), "");
+    EXPECT_EQ(protocol::JoinFields({"1", "2"}), "1,2");
+}
+
 }  // namespace

@@ -88,13 +88,6 @@ std::vector<std::string> ClearDeckCards(const std::string& deck) {
     return clear;
 }
 
-std::string Joined(const std::vector<std::string>& cards) {
-    std::string text;
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        text += (i == 0 ? "" : ",") + cards[i];
-    return text;
-}
-
 /// One player's answer to a state (packed state or deal text) of his room.
 void Answer(Player& p, int code, const std::string& state, const Options& options,
             SafirTally& tally) {
@@ -134,12 +127,13 @@ void Answer(Player& p, int code, const std::string& state, const Options& option
             offered.begin() + static_cast<std::ptrdiff_t>(std::min(offered.size(), hand.size())));
         while (keep.size() < hand.size())
             keep.push_back(hand[keep.size()]);
-        std::cout << p.id << " holds " << seats[me][3] << ", is offered " << Joined(offered)
-                  << " (deck as he sees it " << fields[2] << ")" << std::endl;
-        p.kept = Joined(keep);
+        std::cout << p.id << " holds " << seats[me][3] << ", is offered "
+                  << protocol::JoinFields(offered) << " (deck as he sees it " << fields[2] << ")"
+                  << std::endl;
+        p.kept = protocol::JoinFields(keep);
         ++tally.exchanges;
         Send(p, is(NetMsg_Main::s3) ? NetMsg_Main::s3 : NetMsg_Main::s6c,
-             room + ";" + Joined(keep));
+             room + ";" + protocol::JoinFields(keep));
     }
     if (is(NetMsg_Main::s6) && fields[8] == p.id)
         Send(p, NetMsg_Main::s6r, room + "," + p.id + "," + hand[0]);

@@ -33,10 +33,7 @@ std::vector<std::string> CardsOfHand(const std::string& hand) {
 }
 
 std::string HandText(const std::vector<std::string>& cards) {
-    std::string text;
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        text += (i == 0 ? "" : ",") + cards[i];
-    return text;
+    return protocol::JoinFields(cards);
 }
 
 }  // namespace server

@@ -30,20 +30,7 @@ std::string MaskCards(std::string_view cards, int open) {
         if (static_cast<int>(i) >= open && !ids[i].empty())
             ids[i] = std::string(protocol::kHiddenCardId);
     }
-    std::string out;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        out += (i == 0 ? "" : ",") + ids[i];
-    return out;
-}
-
-std::string Join(const std::vector<std::string>& parts, char separator) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            out += separator;
-        out += parts[i];
-    }
-    return out;
+    return protocol::JoinFields(ids);
 }
 
 }  // namespace
@@ -100,11 +87,11 @@ std::string MaskGameText(std::string_view text, std::string_view viewerId, int o
         if (seat.size() <= kSeatHandField || seat[kSeatIdField] == viewerId)
             continue;
         seat[kSeatHandField] = MaskCards(seat[kSeatHandField], 0);
-        record = Join(seat, ';');
+        record = protocol::JoinFields(seat, ';');
     }
-    fields[kSeatsField] = Join(seats, '$');
+    fields[kSeatsField] = protocol::JoinFields(seats, '$');
     fields[kDeckField] = MaskCards(fields[kDeckField], std::max(openDeckCards, 0));
-    return Join(fields, '|');
+    return protocol::JoinFields(fields, '|');
 }
 
 }  // namespace server
