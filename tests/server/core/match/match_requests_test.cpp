@@ -41,6 +41,27 @@ TEST_F(MatchRequests, AGameRequestActsOnlyForTheConnectionsOwnAccount) {
     EXPECT_EQ(room->inRoomUserDatas[0].coin, 3);
 }
 
+TEST_F(MatchRequests, AnExchangeIsShownToAndChosenByTheClaimersConnectionOnly) {
+    seatFive();
+    room->inRoomUserDatas[0].cardInHand = "0,3";
+    room->backCart = "2,5,8,11,14";
+    request(players[0], NetMsg_Main::s1, room->id + "," + players[0].id);
+    ticks(21);  // the claim goes unchallenged
+    const auto deckIn = [&](Player& p) {
+        const auto offers = p.withCode(codeOf(NetMsg_Main::s3));
+        return offers.empty() ? std::string("(none)")
+                              : protocol::SplitFields(*offers.back().data, '|').at(2);
+    };
+    EXPECT_EQ(deckIn(players[0]), "2,5,-1,-1,-1");
+    EXPECT_EQ(deckIn(players[2]), "-1,-1,-1,-1,-1");
+    // Another connection's choice, even one naming the claimer's cards, is dropped.
+    request(players[1], NetMsg_Main::s3, room->id + ";2,5");
+    EXPECT_EQ(room->inRoomUserDatas[0].cardInHand, "0,3");
+    request(players[0], NetMsg_Main::s3, room->id + ";2,5");
+    EXPECT_EQ(room->inRoomUserDatas[0].cardInHand, "2,5");
+    EXPECT_EQ(players[2].withCode(codeOf(NetMsg_Main::s3End)).size(), 1u);
+}
+
 TEST_F(MatchRequests, MalformedGameDataIsDroppedWithoutAReply) {
     seatFive();
     const std::string own = players[0].id;
