@@ -492,7 +492,11 @@ def challenge_card(mark):
     """The card a challenger shows: a question, then a tick or a cross for the verdict."""
     defs, frame = card_frame("#2a3a6a", "#101a34")
     signs = {
-        "ask": f'<text x="150" y="260" font-size="180" text-anchor="middle" fill="{GOLD}">?</text>\n',
+        # Shapes only: the game's SVG reader draws no text.
+        "ask": f'<path d="M108 170 Q108 120 150 120 Q192 120 192 165 Q192 195 160 208 '
+               f'Q150 214 150 240 L150 252" fill="none" stroke="{GOLD}" stroke-width="22" '
+               'stroke-linecap="round"/>\n'
+               f'<circle cx="150" cy="292" r="14" fill="{GOLD}"/>\n',
         "won": '<path d="M80 215 L130 265 L225 150" fill="none" stroke="#5cc27a" '
                'stroke-width="26" stroke-linecap="round" stroke-linejoin="round"/>\n',
         "lost": '<path d="M90 140 L210 280 M210 140 L90 280" stroke="#e05a47" stroke-width="26" '
@@ -525,7 +529,7 @@ def seat_frame(top, bottom, border, pattern):
                          f'r="{1 + i % 3}" fill="#ffffff" opacity="0.7"/>')
     elif pattern == "flames":
         for i in range(9):
-            x = 20 + i * 35
+            x = 16 + i * 32
             marks.append(f'<path d="M{x} 156 q10 -40 18 -20 q6 -30 14 20 Z" fill="{border}" '
                          'opacity="0.55"/>')
     elif pattern == "crystals":

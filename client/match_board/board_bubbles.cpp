@@ -1,5 +1,6 @@
 // Chat lines and stickers over their sender's seat box while the board shows.
 #include "client/match_board/decision_board.h"
+#include "client/match_board/view_parts.h"
 #include "engine/routine.h"
 #include "ui/animator.h"
 #include "ui/text.h"
@@ -67,7 +68,7 @@ engine::Routine HandleGame::bubble(client::ConnectionLog con) {
         if (con.indexID >= 0 && static_cast<std::size_t>(con.indexID) < lines.size())
             line = lines[static_cast<std::size_t>(con.indexID)];
         if (auto* text = holder->findDeep<ui::Text>("userMessageConnection"))
-            text->setText(line);
+            SetFittedText(*text, line, 14);
         co_await engine::WaitSeconds{kBubbleSeconds};
         if (stillUnder(*box, holder))
             holder->setActive(false);

@@ -34,7 +34,7 @@ void CartController::init(const client::ClientState& state, const cartStruct& ca
                           int activeModelCart) {
     cardId = card.id;
     if (card.type >= 1 && card.type <= 5) {
-        cartName->setText(RoleName(card.type));
+        SetFittedText(*cartName, RoleName(card.type), 16);
         cartImage->setPictureKey(RoleFace(state, card.type, activeModelCart));
     }
     cartID->setText(std::to_string(card.id));

@@ -58,22 +58,22 @@ void ChatBox::buildBox(ui::Widget& parent) {
     close.setOnClick([this] { CloseCommunicate(); });
 
     auto& stickers = box.add<ui::Widget>("BoxStickerList");
-    stickers.setRect(600, 64, 260, 380);
+    stickers.setRect(600, 64, 260, 370);
     BoxStickerList_ = &stickers;
 
     auto& lines = box.add<ui::ScrollList>("TextList");
-    lines.setRect(310, 64, 280, 380);
+    lines.setRect(310, 64, 280, 370);
     lines.setSpacing(6);
     buildLines(lines, false);
 
     auto& vipLines = box.add<ui::ScrollList>("VipTextList");
-    vipLines.setRect(20, 64, 280, 380);
+    vipLines.setRect(20, 64, 280, 370);
     vipLines.setSpacing(6);
     buildLines(vipLines, true);
 
     // Over the VIP lines for a player without VIP: they cannot be touched.
     auto& hint = box.add<ui::Image>("vipAccessTextBox");
-    hint.setRect(20, 64, 280, 380);
+    hint.setRect(20, 64, 280, 370);
     hint.setTint({10, 12, 20, 220});
     hint.setBlocksPointer(true);
     lobby::AddLabel(hint, "Hint", "ویژه کاربران وی آی پی", {10, 160, 260, 60}, style::kBodySize,

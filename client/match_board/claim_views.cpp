@@ -2,6 +2,7 @@
 
 #include "client/match_board/card_catalogue.h"
 #include "client/match_board/seat_views.h"
+#include "client/match_board/view_parts.h"
 #include "protocol/fields.h"
 
 namespace match_board {
@@ -68,6 +69,9 @@ ClaimSeatView::ClaimSeatView(std::string name) : SeatView(std::move(name)) {
     cart2 = &picture("cart2", {166, 128, 44, 62});
     cartImage = &picture("cartImage", {8, 128, 44, 62});
     cartImageFront = &picture("cartImageFront", {56, 128, 44, 62});
+    // The claimed card shows only once a claim gives it a picture.
+    cartImage->setActive(false);
+    cartImageFront->setActive(false);
 }
 
 Pointer ClaimSeatView::addPointer(const std::string& suffix, ui::Rect rect) {
@@ -120,13 +124,15 @@ void HandleGame_prefabGamer::init(const SeatViewContext& c, const std::string& u
     const auto value = static_cast<std::size_t>(type);
     const ClaimRow row = value < kClaims.size() ? kClaims[value] : kNothing;
     if (row.text)
-        actionRuleDec->setText(ClaimText(type));
+        SetFittedText(*actionRuleDec, ClaimText(type), 15);
     switch (row.cartImage) {
         case Look::back:
             cartImage->setPictureKey(Back(c, f));
+            cartImage->setActive(true);
             break;
         case Look::challenge:
             cartImage->setPictureKey(challengeCard(c));
+            cartImage->setActive(true);
             break;
         case Look::hidden:
             cartImage->setActive(false);
@@ -135,8 +141,10 @@ void HandleGame_prefabGamer::init(const SeatViewContext& c, const std::string& u
         case Look::keep:
             break;
     }
-    if (row.frontRole != 0)
+    if (row.frontRole != 0) {
         cartImageFront->setPictureKey(RoleFace(c.state, row.frontRole, 0));
+        cartImageFront->setActive(true);
+    }
     const match::GameState& g = c.game;
     switch (row.pointer) {
         case Aim::acting:
@@ -183,9 +191,10 @@ void HandleGame_prefabGamerDuble::init(const SeatViewContext& c, const std::stri
     fillCards(c, f);
     if (!IsDoubleClaim(type))
         return;
-    actionRuleDec1->setText(ClaimText(type));
-    actionRuleDec2->setText(SecondClaimText(type));
+    SetFittedText(*actionRuleDec1, ClaimText(type), 14);
+    SetFittedText(*actionRuleDec2, SecondClaimText(type), 14);
     cartImage->setPictureKey(challengeCard(c));
+    cartImage->setActive(true);
     userAssigner2.Show(c, c.game.hUserAssign);
     if (type != TypeOfUserGamer::challangerUserAsk2CoinSameTurner)
         userAssigner1.Show(c, c.game.hUserAssign);

@@ -52,10 +52,6 @@ void FillMatchCatalogue(client::ClientState& state) {
         state.text = chatLines();
     if (state.textVip.empty())
         state.textVip = vipChatLines();
-    if (state.sticker.empty()) {
-        for (int id = 1; id <= kStickerCount; ++id)
-            state.sticker.push_back({id, false});
-    }
     if (state.bozorgzadeFaces.empty())
         state.bozorgzadeFaces = faces("bozorgzade");
     if (state.killerFaces.empty())

@@ -1,5 +1,6 @@
 #include "client/match_board/card_catalogue.h"
 #include "client/match_board/seat_views.h"
+#include "client/match_board/view_parts.h"
 #include "protocol/fields.h"
 
 namespace match_board {
@@ -69,7 +70,8 @@ void HandleGame_prefabDelete::init(const SeatViewContext& c, const std::string& 
                                    const std::string& index) {
     const auto f = Fields(userDetails);
     fillCommon(c, f, index);
-    for (ui::Image* back : {imageNumber1, imageNumber2}) {
+    // A lost card lies face down until the board turns its face up.
+    for (ui::Image* back : {imageNumber1, imageNumber2, imageNumber1Front, imageNumber2Front}) {
         if (back != nullptr)
             back->setPictureKey(Back(c, f));
     }
@@ -105,7 +107,7 @@ void HandleGame_prefabWait::init(const SeatViewContext& c, const std::string& us
         cartHolder->setActive(false);
         imageDie->setActive(true);
         userMessageConnectionBox->setActive(true);
-        userMessageConnection->setText(kOutText);
+        SetFittedText(*userMessageConnection, kOutText, 14);
         cart1->setActive(false);
         cart2->setActive(false);
         return;

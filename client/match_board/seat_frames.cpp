@@ -166,7 +166,7 @@ void SeatController::Refresh(const match::TableSeat& seat) {
     setActive(seat.used);
     if (frame_ != nullptr) {
         frame_->userNumber->setText(seat.number);
-        frame_->userName->setText(seat.name);
+        SetFittedText(*frame_->userName, seat.name, 22);
         frame_->coinUse->setText(seat.coins);
         frame_->xpUser->setText(seat.xp);
         frame_->userAvatar->setPictureKey(AvatarPicture(state_, seat.avatar));

@@ -25,7 +25,7 @@ SeatView::SeatView(std::string name) : ui::Widget(std::move(name)) {
 
 void SeatView::addBubbles() {
     userStickerConnectionBox = &add<ui::Widget>("StickerHolderMain");
-    userStickerConnectionBox->setRect(58, 0, 100, 100);
+    userStickerConnectionBox->setRect(136, 0, 76, 76);  // beside the avatar, over no text
     userStickerConnection = &userStickerConnectionBox->add<ui::Animator>("Sticker");
     userStickerConnection->setFillParent(true);
     userStickerConnectionBox->add<ui::Image>("StickerPicture").setFillParent(true);

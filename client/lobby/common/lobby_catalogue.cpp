@@ -42,6 +42,11 @@ void FillLobbyCatalogue(client::ClientState& state) {
                            {2, "طلایی", "cards/back_2"}, {3, "مرگ", "cards/back_3"},
                            {4, "مار", "cards/back_4"},   {5, "یخی", "cards/back_5"}};
     }
+    if (state.sticker.empty()) {
+        // Sticker number N (its 1-based position) is the one with id N.
+        for (int id = 1; id <= 12; ++id)
+            state.sticker.push_back({id, false});
+    }
     if (state.avatarImg.empty()) {
         for (int i = 0; i < 8; ++i)
             state.avatarImg.push_back("ui/avatar_" + std::to_string(i));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/lobby/common/lobby_catalogue.h"
 #include "client/match_board/chat_box.h"
 #include "client/match_board/match_catalogue.h"
 #include "engine/engine.h"
@@ -24,6 +25,7 @@ struct ChatRig {
     ChatRig() {
         state.roomId = "46714509";
         state.id = "52112302";
+        lobby::FillLobbyCatalogue(state);
         FillMatchCatalogue(state);
         state.sticker[1].isBuy = true;  // catalogue positions 2 and 5
         state.sticker[4].isBuy = true;
@@ -140,7 +142,6 @@ TEST(MatchCatalogue, EachLineListHoldsEveryIndexABotSends) {
             EXPECT_EQ(line.find_first_of(",|$;"), std::string::npos) << line;
         }
     }
-    EXPECT_EQ(state.sticker.size(), static_cast<std::size_t>(kStickerCount));
     EXPECT_EQ(state.cartChallange.size(), 3u);
 }
 

@@ -376,7 +376,7 @@ TEST(DecisionBoard, OfBothLostCardsAHiddenOneStaysFaceDown) {
     r.board->setCartDubleDelete(B, {"-1", "4"});
     auto* first = r.board->UserBox("2")->findDeep<ui::Image>("CartBoxHolderDeletedMustChanged");
     auto* second = r.board->UserBox("2")->findDeep<ui::Image>("CartBoxHolderDeletedMustChanged2");
-    EXPECT_EQ(first->pictureKey(), "");
+    EXPECT_EQ(first->pictureKey(), "cards/back_0");  // still the seat's back
     EXPECT_EQ(second->pictureKey(), "cards/killer");
     r.rig.seconds(0.2);
     EXPECT_EQ(r.board->UserBox("2")->findDeep<ui::Animator>("Anim")->lastTrigger(), "rotateCarts");

@@ -93,7 +93,8 @@ TEST(SeatViews, ClaimViewsFollowTheirValue) {
         {TypeOfUserGamer::FarmandeAssignerSafir, kOther, "0", 0, "cards/back_0", "cards/safir", "1",
          false},
         {TypeOfUserGamer::StrakoTurnerReadyWait, "0", "0", 0, "cards/back_0", "", "؟", false},
-        {TypeOfUserGamer::challangerUserAsk2CoinSameTurner, kOther, kMe, 0, "", "", nullptr, false},
+        {TypeOfUserGamer::challangerUserAsk2CoinSameTurner, kOther, kMe, 0, nullptr, nullptr,
+         nullptr, false},
     };
     for (const auto& c : cases) {
         ViewRig v(kMe, c.assign, c.challenger);
