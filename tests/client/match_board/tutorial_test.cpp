@@ -4,6 +4,7 @@
 #include "board_rig.h"
 #include "client/match/game_state.h"
 #include "client/match_board/sample_states.h"
+#include "client/match_board/tour_box.h"
 #include "client/match_board/tutorial.h"
 #include "platform/key_value_store.h"
 #include "protocol/fields.h"
@@ -166,6 +167,23 @@ TEST(Tour, TheMatchPartDoesNothingWhileTheTourIsOff) {
     r.tour->guideActive = false;
     EXPECT_FALSE(r.tour->BozorgzadeTapped());
     EXPECT_FALSE(r.tour->RoomTypeTouched());
+}
+
+TEST(Tour, TheTipBoxShowsTheStepAndItsNextButtonMovesOn) {
+    TourRig r;
+    auto& box = r.rig.engine.activeScene().add<TourBox>(r.rig.canvas->root());
+    r.tour->HomeScreenStarted();
+    r.rig.engine.frame();
+    EXPECT_TRUE(box.box().active());
+    EXPECT_EQ(box.tip().text(), "سلام!  اوومدم بازی رو یادت بدم.");
+    ASSERT_TRUE(r.rig.canvas->click("TutorialBox/nextObject"));
+    r.rig.engine.frame();
+    r.rig.engine.frame();
+    EXPECT_EQ(r.tour->counter, 1);
+    EXPECT_FALSE(box.box().find("nextObject")->active());  // step 1 waits for the lobby
+    r.tour->Close();
+    r.rig.engine.frame();
+    EXPECT_FALSE(box.box().active());
 }
 
 TEST(SampleStates, EachReadsWholeWithItsSeatsAndFields) {
