@@ -7,6 +7,7 @@
 #include "protocol/envelope.h"
 #include "protocol/wire.h"
 #include "server/core/server_scene.h"
+#include "server/services/lobby/handle_ui_function.h"
 
 namespace testing_support {
 
@@ -64,6 +65,44 @@ std::vector<protocol::Net_Message> TestClient::receive(std::vector<platform::Cha
     return out;
 }
 
+void FakeSmsSender::answerWith(int status, double delaySeconds) {
+    status_ = status;
+    delaySeconds_ = delaySeconds;
+}
+
+void FakeSmsSender::neverAnswer() {
+    status_.reset();
+}
+
+sms::SmsSender::Ticket FakeSmsSender::send(const server::SmsServiceSettings& settings,
+                                           const std::string& phone, const std::string& code) {
+    const Ticket ticket = nextTicket_++;
+    if (refuseNext_) {
+        refuseNext_ = false;
+        calls_[ticket] = {0, clock_.now(), true};
+        return ticket;
+    }
+    sent.push_back({phone, code, settings});
+    calls_[ticket] = {status_, clock_.now() + delaySeconds_, false};
+    return ticket;
+}
+
+std::optional<int> FakeSmsSender::outcome(Ticket ticket) {
+    const auto call = calls_.find(ticket);
+    if (call == calls_.end() || !call->second.status)
+        return std::nullopt;
+    if (!call->second.atOnce && clock_.now() <= call->second.answerAt)
+        return std::nullopt;
+    const int status = *call->second.status;
+    calls_.erase(call);
+    return status;
+}
+
+void FakeSmsSender::abandon(Ticket ticket) {
+    if (calls_.erase(ticket) > 0)
+        ++abandoned;
+}
+
 ServerHarness::ServerHarness(protocol::ServerData data, std::unique_ptr<store::DocumentStore> store)
     : data_(std::move(data)), dataDir_(data_.dataDir), store_(std::move(store)) {
     protocol::data::SetPassPhrase(data_.passPhrase);
@@ -77,6 +116,7 @@ void ServerHarness::start() {
         host = &server::AssembleServerScene(
             scene, data_, std::make_unique<platform::MemoryServerTransport>(network), {},
             std::move(store_));
+        host->links.handleUIFunction.UseSmsSender(sms);
     });
     engine->loadScene("Server");
 }

@@ -2,7 +2,9 @@
 // transport, run frame by frame without sleeping.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "protocol/net_message.h"
 #include "protocol/server_data.h"
 #include "server/core/server_code.h"
+#include "server/services/sms/sms_sender.h"
 #include "server/store/document_store.h"
 
 namespace testing_support {
@@ -46,6 +49,53 @@ class TestClient {
     platform::MemoryClientTransport transport_;
 };
 
+/// The SMS service in frame time: records every code handed to it and answers in a
+/// later frame of `clock` (never in the frame of the call), with no socket and no
+/// waiting. Answers 200 unless told otherwise.
+class FakeSmsSender : public sms::SmsSender {
+  public:
+    struct Sent {
+        std::string phone;
+        std::string code;
+        server::SmsServiceSettings settings;
+    };
+
+    explicit FakeSmsSender(const engine::FrameClock& clock) : clock_(clock) {}
+
+    /// From the next call on: the service answers `status` (0: no answer came)
+    /// `delaySeconds` of frame time after the call, at the earliest in the next frame.
+    void answerWith(int status, double delaySeconds = 0.0);
+    /// From the next call on: the service takes the call and never answers.
+    void neverAnswer();
+    /// The next call cannot even be started: it finishes at once with no answer and
+    /// reaches no service (nothing is recorded).
+    void refuseNextCall() { refuseNext_ = true; }
+
+    Ticket send(const server::SmsServiceSettings& settings, const std::string& phone,
+                const std::string& code) override;
+    std::optional<int> outcome(Ticket ticket) override;
+    void abandon(Ticket ticket) override;
+
+    /// The calls that reached the service, in order.
+    std::vector<Sent> sent;
+    /// The calls given up before they finished.
+    int abandoned = 0;
+
+  private:
+    struct Call {
+        std::optional<int> status;  // none: never answers
+        double answerAt = 0.0;      // answered in the first frame after this time
+        bool atOnce = false;        // a call that could not be started
+    };
+
+    const engine::FrameClock& clock_;
+    std::optional<int> status_ = 200;
+    double delaySeconds_ = 0.0;
+    bool refuseNext_ = false;
+    Ticket nextTicket_ = 1;
+    std::map<Ticket, Call> calls_;
+};
+
 class ServerHarness {
   public:
     /// `store`: the storage's backend; none = a SQLite file in the data folder.
@@ -68,6 +118,8 @@ class ServerHarness {
     platform::MemoryNetwork network;
     std::unique_ptr<engine::Engine> engine;
     server::ServerCode* host = nullptr;
+    /// The SMS service every server of this harness sends to (across restarts).
+    std::shared_ptr<FakeSmsSender> sms = std::make_shared<FakeSmsSender>(frameClock);
 
   private:
     void start();

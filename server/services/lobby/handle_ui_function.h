@@ -21,10 +21,6 @@
 
 struct OfferStruct;
 
-namespace platform {
-class HttpClient;
-}
-
 namespace sms {
 class SmsSender;
 }
@@ -49,6 +45,9 @@ class HandleUIFunction : public engine::Component {
     /// when the service has answered.
     void SendSmsWithApi(const std::string& phone, const std::string& code,
                         const NetworkConnection& connection);
+    /// The sender of the login codes from now on; without one, the first code request
+    /// makes the HTTP sender of the service.
+    void UseSmsSender(std::shared_ptr<sms::SmsSender> sender) { smsSender_ = std::move(sender); }
     /// Code 3 with `result` ("1" the service took the message, "-1" it did not).
     void SmsSended(const NetworkConnection& connection, const std::string& result);
     /// Code 4, data "phone,code": checks the code (`Mongo::VerifySmsCode`). Data
@@ -171,11 +170,13 @@ class HandleUIFunction : public engine::Component {
     /// or when the connection is gone.
     bool takeAllowance(int ConnectionSession::*counter, int limit,
                        const NetworkConnection& connection);
-    /// The call of the SMS service, polled once a frame until it has finished.
+    /// The call of the SMS service, polled once a frame until it has finished. The only
+    /// log line is "Status Code: " with the service's answer (0 when none came): never
+    /// the phone, the code or the key.
     engine::Routine SendSmsWithPanel(std::string phone, std::string code,
                                      NetworkConnection connection);
-    // Made at the first code request. Shared only so that this header needs no
-    // complete type; nothing else holds it.
+    // Made at the first code request unless one was given. Shared with the routines
+    // that poll it, so it outlives every call under way.
     std::shared_ptr<sms::SmsSender> smsSender_;
 };
 

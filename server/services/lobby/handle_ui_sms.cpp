@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/routine.h"
 #include "protocol/message_codes.h"
 #include "protocol/my_extensions.h"
@@ -9,9 +10,9 @@
 #include "server/host/server_host.h"
 #include "server/host/server_links.h"
 #include "server/services/lobby/handle_ui_function.h"
+#include "server/services/sms/http_sms_sender.h"
 #include "server/services/sms/login_phone.h"
 #include "server/services/sms/sms_request.h"
-#include "server/services/sms/sms_sender.h"
 #include "server/services/storage/mongo.h"
 
 namespace server {
@@ -74,23 +75,24 @@ void HandleUIFunction::SendSmsWithApi(const std::string& phone, const std::strin
 engine::Routine HandleUIFunction::SendSmsWithPanel(std::string phone, std::string code,
                                                    NetworkConnection connection) {
     if (!smsSender_)
-        smsSender_ = std::make_shared<sms::SmsSender>();
+        smsSender_ = std::make_shared<sms::HttpSmsSender>();
     // Held by the routine too, so the sender outlives the call it is polled for.
     const std::shared_ptr<sms::SmsSender> sender = smsSender_;
     const auto ticket = sender->send(links.host.serverSettings.sms, phone, code);
     const double deadline = frameClock().now() + sms::kAnswerDeadlineSeconds;
-    std::optional<bool> delivered = sender->outcome(ticket);
-    while (!delivered && frameClock().now() < deadline) {
+    std::optional<int> status = sender->outcome(ticket);
+    while (!status && frameClock().now() < deadline) {
         co_await engine::NextFrame{};
-        delivered = sender->outcome(ticket);
+        status = sender->outcome(ticket);
     }
-    if (!delivered) {
+    if (!status) {
         sender->abandon(ticket);
-        delivered = false;
+        status = 0;
     }
+    engine::logLine("Status Code: " + std::to_string(*status));
     // The asker may have gone meanwhile; a reply to a closed connection is dropped.
     if (links.host.SessionOf(connection) != nullptr)
-        SmsSended(connection, *delivered ? "1" : "-1");
+        SmsSended(connection, sms::Delivered(*status) ? "1" : "-1");
 }
 
 void HandleUIFunction::SmsSended(const NetworkConnection& connection, const std::string& result) {

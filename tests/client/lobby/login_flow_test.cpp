@@ -1,17 +1,15 @@
-// The whole login against the in-process game server and the local SMS stand-in:
-// the version gate, a new phone, the code the stand-in received, the account's
+// The whole login against the in-process game server and its SMS service in frame
+// time: the version gate, a new phone, the code the service received, the account's
 // arrival on the home screen, and the stored login on the next start.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "server/core/server_code.h"
+#include "server/services/sms/sms_request.h"
 #include "server/services/storage/mongo.h"
 #include "tests/client/lobby/lobby_test_support.h"
 #include "tests/support/server_harness.h"
-#include "tools/sms_standin/sms_standin.h"
 
 namespace {
 
@@ -30,10 +28,8 @@ class LoginFlow : public ::testing::Test {
         return data;
     }
 
-    LoginFlow() : server(serverData()), standin(kSmsKey) {
-        EXPECT_TRUE(standin.bind(0));
-        standin.startInBackground();
-        server.host->serverSettings.sms = {standin.address(), kSmsKey, "flowtemplate01",
+    LoginFlow() : server(serverData()) {
+        server.host->serverSettings.sms = {"http://sms.invalid/send", kSmsKey, "flowtemplate01",
                                            "+9810001234"};
         server.frames(1);
     }
@@ -47,24 +43,20 @@ class LoginFlow : public ::testing::Test {
     }
 
     /// Client and server frames in step (one client frame, then as much server time)
-    /// until `done` holds; false after `seconds` of frame time. The SMS stand-in answers
-    /// on a real socket, so each round also gives it a moment of real time.
+    /// until `done` holds; false after `seconds` of frame time.
     bool runUntil(LobbyClient& client, const std::function<bool()>& done, double seconds) {
-        const auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         const double end = client.clock.now() + seconds;
-        while (client.clock.now() < end && std::chrono::steady_clock::now() < realDeadline) {
+        while (client.clock.now() < end) {
             if (done())
                 return true;
             client.frames(1);
             server.runFor(client.clock.deltaTime());
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return done();
     }
 
     lobby_testing::TempFolder profile;
     testing_support::ServerHarness server;
-    tools::SmsStandin standin;
 };
 
 TEST_F(LoginFlow, VersionGateThenNewPhoneThenStoredLoginOnTheNextStart) {
@@ -96,9 +88,9 @@ TEST_F(LoginFlow, VersionGateThenNewPhoneThenStoredLoginOnTheNextStart) {
         ASSERT_TRUE(runUntil(
             *client, [&] { return client->shown("code"); }, 10))
             << "no code form: the SMS did not go out";
-        const auto messages = standin.received();
+        const auto& messages = server.sms->sent;
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].recipient, "+989121234567");
+        EXPECT_EQ(sms::Recipient(messages[0].phone), "+989121234567");
 
         client->typeInto("code", messages[0].code);
         ASSERT_TRUE(client->click("VerifyCodeLoginBtn"));
@@ -123,7 +115,7 @@ TEST_F(LoginFlow, VersionGateThenNewPhoneThenStoredLoginOnTheNextStart) {
         auto client = start("3");
         ASSERT_TRUE(runUntil(
             *client, [&] { return client->sceneName() == client::kHomeSceneName; }, 15));
-        EXPECT_EQ(standin.received().size(), 1u) << "no new SMS for a stored login";
+        EXPECT_EQ(server.sms->sent.size(), 1u) << "no new SMS for a stored login";
         client->frames(1);
         EXPECT_EQ(client->textOf("UserName"), userName);
     }

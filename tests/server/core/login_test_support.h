@@ -1,12 +1,10 @@
-// A whole server in-process with the SMS stand-in on loopback: helpers that walk a
-// client through the SMS login and read what it got.
+// A whole server in-process with the harness's SMS service in frame time: helpers
+// that walk a client through the SMS login and read what it got.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,10 +12,10 @@
 #include "protocol/message_codes.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
+#include "server/services/sms/sms_request.h"
 #include "server/services/storage/mongo.h"
 #include "tests/support/inbox.h"
 #include "tests/support/server_harness.h"
-#include "tools/sms_standin/sms_standin.h"
 
 namespace login_test {
 
@@ -29,6 +27,7 @@ using protocol::code;
 inline constexpr const char* kKey = "TestKey-abcdefghijklmnopqrstuvwxyz0123456789=";
 inline constexpr const char* kTemplate = "abcde12345fghij";
 inline constexpr const char* kSender = "+9810001234";
+inline constexpr const char* kServiceAddress = "http://sms.invalid/api/v1/sms/pattern/normal/send";
 
 /// One client and everything it has received so far.
 struct Client : testing_support::Inbox {
@@ -42,10 +41,8 @@ struct Client : testing_support::Inbox {
 
 class LoginFixture : public ::testing::Test {
   protected:
-    LoginFixture() : standin(kKey) {
-        EXPECT_TRUE(standin.bind(0));
-        standin.startInBackground();
-        server.host->serverSettings.sms = {standin.address(), kKey, kTemplate, kSender};
+    LoginFixture() {
+        server.host->serverSettings.sms = {kServiceAddress, kKey, kTemplate, kSender};
         server.frames(1);
     }
 
@@ -65,26 +62,28 @@ class LoginFixture : public ::testing::Test {
         server.frames(1);
     }
 
-    /// Code 3 and its answer. The stand-in answers on a real socket, so frames run
-    /// with a short real pause until the answer is in (at most a few seconds).
+    /// Code 3 and its answer, frames run until it is in (nothing after the server's
+    /// own deadline for the service).
     std::optional<std::string> askForCode(Client& client, const std::string& phone) {
         const std::size_t before = client.withCode(code(NetMsg_Main::sendsms)).size();
         request(client, NetMsg_Main::sendsms, phone);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
+        const double end = server.frameClock.now() + sms::kAnswerDeadlineSeconds + 1;
+        while (server.frameClock.now() < end) {
             const auto answers = client.withCode(code(NetMsg_Main::sendsms));
             if (answers.size() > before)
                 return answers.back().data.value_or("");
             server.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return std::nullopt;
     }
 
-    /// The last code the stand-in delivered.
+    /// What reached the SMS service, in order.
+    const std::vector<testing_support::FakeSmsSender::Sent>& delivered() {
+        return server.sms->sent;
+    }
+    /// The last code the SMS service got.
     std::string lastDeliveredCode() {
-        const auto messages = standin.received();
-        return messages.empty() ? std::string() : messages.back().code;
+        return delivered().empty() ? std::string() : delivered().back().code;
     }
 
     /// Code 4 and its answer ("" when none came).
@@ -130,7 +129,6 @@ class LoginFixture : public ::testing::Test {
     }
 
     testing_support::ServerHarness server;
-    tools::SmsStandin standin;
 };
 
 }  // namespace login_test

@@ -3,10 +3,16 @@
 // the service from being flooded.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "engine/log.h"
+#include "server/services/lobby/handle_ui_function.h"
+#include "server/services/sms/http_sms_sender.h"
 #include "server/services/sms/sms_request.h"
-#include "tests/server/core/curl_add_fault.h"
 #include "tests/server/core/login_test_support.h"
+#include "tools/sms_standin/sms_standin.h"
 
 namespace login_test {
 namespace {
@@ -16,9 +22,41 @@ constexpr const char* kPersianPhone = "۰۹۱۲۱۲۳۴۵۶۷";
 
 using SmsLogin = LoginFixture;
 
-TEST_F(SmsLogin, TheServiceGetsExactlyTheDocumentedRequest) {
+/// The server's own HTTP sender against the SMS stand-in on a real loopback socket.
+class SmsOverHttp : public LoginFixture {
+  protected:
+    SmsOverHttp() : standin(kKey) {
+        EXPECT_TRUE(standin.bind(0));
+        standin.startInBackground();
+        server.host->serverSettings.sms = {standin.address(), kKey, kTemplate, kSender};
+        server.host->links.handleUIFunction.UseSmsSender(std::make_shared<sms::HttpSmsSender>());
+    }
+
+    /// Code 3 and its answer. The answer comes over a real socket, so the frame clock
+    /// stands still (the server's deadline cannot pass) while frames run until it is
+    /// in, for at most a few seconds of real time.
+    std::optional<std::string> askOverHttp(Client& client, const std::string& phone) {
+        server.frameClock.setStep(0);
+        request(client, NetMsg_Main::sendsms, phone);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        std::optional<std::string> answer;
+        while (!answer && std::chrono::steady_clock::now() < deadline) {
+            const auto answers = client.withCode(code(NetMsg_Main::sendsms));
+            if (!answers.empty())
+                answer = answers.back().data.value_or("");
+            server.frames(1);
+            std::this_thread::yield();
+        }
+        server.frameClock.setStep(0.001);
+        return answer;
+    }
+
+    tools::SmsStandin standin;
+};
+
+TEST_F(SmsOverHttp, TheServiceGetsExactlyTheDocumentedRequest) {
     Client client = connect();
-    ASSERT_EQ(askForCode(client, kPhone), "1");
+    ASSERT_EQ(askOverHttp(client, kPhone), "1");
     const auto received = standin.received();
     ASSERT_EQ(received.size(), 1u);
     const auto& sms = received[0];
@@ -62,8 +100,8 @@ TEST_F(SmsLogin, AResendWithinTheCodesLifeKeepsTheCodeAndItsExpiry) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].code, first[0].code);
     EXPECT_EQ(again[0].time, first[0].time);
-    ASSERT_EQ(standin.received().size(), 2u);
-    EXPECT_EQ(standin.received()[1].code, first[0].code);
+    ASSERT_EQ(delivered().size(), 2u);
+    EXPECT_EQ(delivered()[1].code, first[0].code);
 
     // After the 600 s a new record replaces the old one.
     server.unixClock.advance(600);
@@ -87,10 +125,10 @@ TEST_F(SmsLogin, TheServiceIsCalledAtMostOncePerPhonePerMinute) {
     ASSERT_EQ(askForCode(a, kPhone), "1");
     server.unixClock.advance(59);
     EXPECT_EQ(askForCode(b, kPhone), "-1") << "another connection, the same phone";
-    EXPECT_EQ(standin.received().size(), 1u);
+    EXPECT_EQ(delivered().size(), 1u);
     server.unixClock.advance(1);
     EXPECT_EQ(askForCode(b, kPhone), "1");
-    EXPECT_EQ(standin.received().size(), 2u);
+    EXPECT_EQ(delivered().size(), 2u);
 }
 
 TEST_F(SmsLogin, AConnectionMayAskForFiveCodesAnHour) {
@@ -100,7 +138,7 @@ TEST_F(SmsLogin, AConnectionMayAskForFiveCodesAnHour) {
         EXPECT_EQ(askForCode(client, phone), "1") << i;
     }
     EXPECT_EQ(askForCode(client, "09120000009"), "-1");
-    EXPECT_EQ(standin.received().size(), 5u);
+    EXPECT_EQ(delivered().size(), 5u);
     server.unixClock.advance(3600);
     EXPECT_EQ(askForCode(client, "09120000009"), "1");
 }
@@ -111,7 +149,7 @@ TEST_F(SmsLogin, PhonesOfAnyOtherShapeAreRefusedWithoutACall) {
                                     " 09121234567", "٠٩١٢١٢٣٤٥٦٧"}) {
         EXPECT_EQ(askForCode(client, phone), "-1") << phone;
     }
-    EXPECT_TRUE(standin.received().empty());
+    EXPECT_TRUE(delivered().empty());
     EXPECT_TRUE(smsRecords().empty());
 
     // An empty phone gets no answer at all.
@@ -122,43 +160,34 @@ TEST_F(SmsLogin, PhonesOfAnyOtherShapeAreRefusedWithoutACall) {
 
 TEST_F(SmsLogin, AServiceErrorAnswersMinusOneAndKeepsTheCode) {
     Client client = connect();
-    standin.answerWith(500);
+    server.sms->answerWith(500);
     engine::LogCapture log;
     EXPECT_EQ(askForCode(client, kPhone), "-1");
     EXPECT_TRUE(log.contains("Status Code: 500"));
     ASSERT_EQ(smsRecords().size(), 1u);
     const auto kept = smsRecords()[0];
 
-    standin.answerWith(200);
+    server.sms->answerWith(200);
     server.unixClock.advance(60);
     EXPECT_EQ(askForCode(client, kPhone), "1");
     EXPECT_EQ(lastDeliveredCode(), kept.code.value_or(""));
 }
 
 TEST_F(SmsLogin, AnUnreachableServiceAnswersMinusOne) {
-    std::string address;
-    {
-        // A port that was free a moment ago and is closed again: nothing listens there.
-        tools::SmsStandin closed;
-        ASSERT_TRUE(closed.bind(0));
-        address = closed.address();
-    }
-    server.host->serverSettings.sms.address = address;
+    server.sms->answerWith(0);  // no answer came: nothing listens at the address
     Client client = connect();
     EXPECT_EQ(askForCode(client, kPhone), "-1");
 }
 
-TEST_F(SmsLogin, ACallThatLibcurlRefusesToQueueAnswersMinusOneAtOnce) {
+TEST_F(SmsLogin, ACallThatCannotBeStartedAnswersMinusOneAtOnce) {
     Client client = connect();
-    {
-        testing_support::CurlAddFault refused;
-        request(client, NetMsg_Main::sendsms, kPhone);
-    }
+    server.sms->refuseNextCall();
+    request(client, NetMsg_Main::sendsms, kPhone);
     server.frames(2);
     const auto answers = client.withCode(code(NetMsg_Main::sendsms));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].data, "-1");
-    EXPECT_TRUE(standin.received().empty());
+    EXPECT_TRUE(delivered().empty());
     ASSERT_EQ(smsRecords().size(), 1u) << "the code waits for the next request";
 
     server.unixClock.advance(60);
@@ -167,10 +196,7 @@ TEST_F(SmsLogin, ACallThatLibcurlRefusesToQueueAnswersMinusOneAtOnce) {
 }
 
 TEST_F(SmsLogin, AServiceThatNeverAnswersIsGivenUpAtTheDeadline) {
-    // Bound but never served: the connection opens and no answer ever comes.
-    tools::SmsStandin silent;
-    ASSERT_TRUE(silent.bind(0));
-    server.host->serverSettings.sms.address = silent.address();
+    server.sms->neverAnswer();
     Client client = connect();
     engine::LogCapture log;
     request(client, NetMsg_Main::sendsms, kPhone);
@@ -181,6 +207,7 @@ TEST_F(SmsLogin, AServiceThatNeverAnswersIsGivenUpAtTheDeadline) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].data, "-1");
     EXPECT_TRUE(log.contains("Status Code: 0"));
+    EXPECT_EQ(server.sms->abandoned, 1);
 }
 
 TEST_F(SmsLogin, NoLogLineNamesThePhoneTheCodeOrTheKey) {

@@ -1,4 +1,4 @@
-#include "tests/server/core/curl_add_fault.h"
+#include "tests/server/services/sms/curl_add_fault.h"
 
 #include <curl/curl.h>
 

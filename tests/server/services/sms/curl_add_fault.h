@@ -1,6 +1,6 @@
 // Makes libcurl refuse to queue a transfer, as it does when it runs out of memory.
 //
-// The server core tests link with `--wrap=curl_multi_add_handle`, so every call the
+// The server services tests link with `--wrap=curl_multi_add_handle`, so every call the
 // HTTP client makes goes through the wrapper, which fails while a `CurlAddFault`
 // lives and passes the call on to libcurl otherwise.
 #pragma once
