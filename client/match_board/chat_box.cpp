@@ -4,6 +4,7 @@
 
 #include "client/lobby/lobby_style.h"
 #include "client/lobby/screen_parts.h"
+#include "client/match/match_hooks.h"
 #include "engine/clock.h"
 #include "protocol/message_codes.h"
 #include "ui/image.h"
@@ -124,14 +125,26 @@ void ChatBox::rebuildStickers() {
 }
 
 void ChatBox::OpenCommunicate() {
-    if (communicateOnScreen_ || (hooks_.tourRuns && hooks_.tourRuns()))
+    // In a match the controller keeps the box's state and the lockout; the box follows.
+    if (match::MatchTable* table = match::CurrentMatch()) {
+        table->OpenCommunicate();
+        if (!table->CommunicateShown())
+            return;
+    } else if (communicateOnScreen_ || (hooks_.tourRuns && hooks_.tourRuns())) {
         return;
+    }
+    showBox();
+}
+
+void ChatBox::showBox() {
     communicate_->setActive(true);
     vipAccessTextBox_->setActive(state_.vip != 1);
     rebuildStickers();
 }
 
 void ChatBox::CloseCommunicate() {
+    if (match::MatchTable* table = match::CurrentMatch())
+        table->CloseCommunicate();
     communicate_->setActive(false);
     for (const auto& child : BoxStickerList_->children()) {
         if (auto* item = dynamic_cast<ItemSticker*>(child.get()))
@@ -145,10 +158,33 @@ void ChatBox::send(int index, int kind) {
                                           ChatText(state_.roomId, state_.id, index, kind)));
     }
     CloseCommunicate();
-    communicateOnScreen_ = true;
+    if (match::MatchTable* table = match::CurrentMatch())
+        table->ChatSent();
+    else
+        communicateOnScreen_ = true;
+}
+
+bool ChatBox::communicateOnScreen() const {
+    const match::MatchTable* table = match::CurrentMatch();
+    return table != nullptr ? table->communicateOnScreen() : communicateOnScreen_;
+}
+
+float ChatBox::communicateFill() const {
+    const match::MatchTable* table = match::CurrentMatch();
+    return table != nullptr ? table->communicateFill() : fill_;
 }
 
 void ChatBox::update() {
+    if (match::MatchTable* table = match::CurrentMatch()) {
+        // The controller may close the box (the end of the match) or open it.
+        const bool shown = table->CommunicateShown();
+        if (shown && !communicate_->active())
+            showBox();
+        else if (!shown && communicate_->active())
+            communicate_->setActive(false);
+        filler_->setSize({kButtonRect.w * table->communicateFill(), kButtonRect.h});
+        return;
+    }
     if (communicateOnScreen_) {
         fill_ =
             std::min(1.0f, fill_ + kFillPerSecond * static_cast<float>(frameClock().deltaTime()));

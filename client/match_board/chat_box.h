@@ -6,7 +6,9 @@
 // the chat: the button's filler grows for five seconds, and on the sixth one-second
 // tick after the send the chat opens again. The box never opens while the lockout or
 // the guided tour runs. Only indexes travel; the texts are the catalogue's
-// (`Connection.text`, `Connection.textVip`, match_catalogue.h).
+// (`Connection.text`, `Connection.textVip`, match_catalogue.h). While a match controller
+// is bound it holds whether the box shows and the lockout (match_hooks.h); the box
+// follows it, and counts its own lockout only without one.
 #pragma once
 
 #include <functional>
@@ -59,10 +61,11 @@ class ChatBox : public engine::Component {
     /// Hides the box and stops every sticker animation in it.
     void CloseCommunicate();
 
-    bool communicateOnScreen() const { return communicateOnScreen_; }
+    /// The lockout runs (the match controller's while one is bound).
+    bool communicateOnScreen() const;
     int communicateTime() const { return communicateTime_; }
     /// The lockout filler, 0 to 1.
-    float communicateFill() const { return fill_; }
+    float communicateFill() const;
     ui::Widget& communicate() { return *communicate_; }
     ui::Widget& chatButton() { return *chatButton_; }
 
@@ -74,6 +77,7 @@ class ChatBox : public engine::Component {
     void buildBox(ui::Widget& parent);
     void buildLines(ui::ScrollList& list, bool vip);
     void rebuildStickers();
+    void showBox();
     void send(int index, int kind);
     void secondTick();
     void showFill();

@@ -37,12 +37,15 @@ class FakeMatchTable final : public match::MatchTable {
     void ChangeBtnCart() override {}
     void Press(match::DecisionButton button) override { pressed.push_back(button); }
     void alertUserName(const std::string& userId) override { reported.push_back(userId); }
-    void OpenCommunicate() override {}
-    void CloseCommunicate() override {}
-    bool CommunicateShown() const override { return false; }
-    void ChatSent() override {}
-    bool communicateOnScreen() const override { return false; }
-    float communicateFill() const override { return 0; }
+    void OpenCommunicate() override { communicateShown = !locked; }
+    void CloseCommunicate() override { communicateShown = false; }
+    bool CommunicateShown() const override { return communicateShown; }
+    void ChatSent() override {
+        ++chatSent;
+        locked = true;
+    }
+    bool communicateOnScreen() const override { return locked; }
+    float communicateFill() const override { return locked ? 0.5f : 0; }
 
     match::GameState state;
     match::TableModel table;
@@ -52,6 +55,8 @@ class FakeMatchTable final : public match::MatchTable {
     match::ExchangeChoice choice;
     std::vector<std::string> removed, targets, reported;
     std::vector<match::DecisionButton> pressed;
+    bool communicateShown = false, locked = false;
+    int chatSent = 0;
 };
 
 /// Engine, canvas and client state with the lobby's and the match's catalogues.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board_rig.h"
 #include "client/lobby/common/lobby_catalogue.h"
 #include "client/match_board/chat_box.h"
 #include "client/match_board/match_catalogue.h"
@@ -128,6 +129,26 @@ TEST(ChatBox, TheTourKeepsTheBoxShut) {
     ChatRig rig;
     rig.tour = true;
     rig.click("ChatButton");
+    EXPECT_FALSE(rig.boxOpen());
+}
+
+TEST(ChatBox, InAMatchTheBoxFollowsTheControllersStateAndLockout) {
+    ChatRig rig;
+    testing::FakeMatchTable table;
+    ASSERT_TRUE(rig.click("ChatButton"));
+    EXPECT_TRUE(rig.boxOpen());
+    ASSERT_TRUE(rig.click("communicate/TextList/Line2"));
+    EXPECT_EQ(rig.sent, std::vector<std::string>{"46714509,52112302,2 ,1"});
+    EXPECT_EQ(table.chatSent, 1);
+    EXPECT_FALSE(rig.boxOpen());
+    EXPECT_TRUE(rig.chat->communicateOnScreen());
+    rig.click("ChatButton");  // locked by the controller
+    EXPECT_FALSE(rig.boxOpen());
+    table.locked = false;
+    rig.click("ChatButton");
+    EXPECT_TRUE(rig.boxOpen());
+    table.communicateShown = false;  // the end of the match closes it
+    rig.engine.frame();
     EXPECT_FALSE(rig.boxOpen());
 }
 
