@@ -13,8 +13,12 @@ using protocol::NetMsg_Main;
 namespace {
 
 // An item-in-use request "userId,itemId" handed to the storage operation of its kind.
+// The operation is called as a member of the storage area that declares it (`Area`):
+// called through a pointer to a member of `Mongo` it would run on an object that is
+// not a `Mongo`, which the sanitizer build reports.
+template <class Area>
 void PutItemInUse(Mongo& db, const std::string& msgData,
-                  bool (Mongo::*change)(const std::string&, int)) {
+                  bool (Area::*change)(const std::string&, int)) {
     const auto fields = SplitFields(msgData);
     if (fields.size() < 2)
         return;

@@ -140,7 +140,7 @@ TEST_F(ScoreTables, AResetStoresTheBestOfThePeriodThenZeroesItForEveryone) {
         Player(n, 100 + n, 0, n, 1000 + n);
     const struct {
         const char* name;
-        void (Mongo::*reset)(const std::string&);
+        decltype(&Mongo::StartResetCupWeek) reset;  // a member of the area that declares it
         int type;
         int Model_Values::*zeroed;
         int Model_Values::*kept;
