@@ -70,6 +70,7 @@ void addWidget(const Widget& w, Hasher& h) {
         h.add(text->color());
         h.add(text->alignment());
         h.add(text->verticalAlignment());
+        h.add(text->overflow());
         h.add(text->baseDirection());
     } else if (const auto* field = dynamic_cast<const InputField*>(&w)) {
         h.add('F');

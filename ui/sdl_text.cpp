@@ -1,8 +1,11 @@
 #include "ui/sdl_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/log.h"
+#include "ui/sdl_clip.h"
 #include "ui/utf8.h"
 
 namespace ui {
@@ -208,10 +211,13 @@ float CaretOffset(const LineLayout& layout, const PlacedLine& line) {
 void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& lines,
                        const TextStyle& style, Rect box, float alpha, bool caret) {
     // Kept lines are not copied: the map's entries stay where they are while drawing.
+    const bool fits = style.overflow == TextOverflow::FitWidth;
     std::vector<const PlacedLine*> placed;
+    std::vector<int> sizes;
     float total = 0;
     for (const LineLayout& line : lines) {
-        placed.push_back(&placeCached(line, style.size));
+        sizes.push_back(fits ? fitSize(line, style.size, box.w) : style.size);
+        placed.push_back(&placeCached(line, sizes.back()));
         total += placed.back()->height;
     }
     float y = box.y;
@@ -219,6 +225,15 @@ void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& li
         y = box.y + (box.h - total) / 2;
     else if (style.vertical == VerticalAlign::Bottom)
         y = box.y + box.h - total;
+    // A fitted text is cut at the box's sides; up and down it keeps its lines' height.
+    std::optional<SdlClipScope> sides;
+    if (fits) {
+        const int top = static_cast<int>(std::floor(std::min(box.y, y)));
+        const int bottom = static_cast<int>(std::ceil(std::max(box.y + box.h, y + total)));
+        const int left = static_cast<int>(std::ceil(box.x));
+        const int right = static_cast<int>(std::floor(box.x + box.w));
+        sides.emplace(renderer, SDL_Rect{left, top, right - left, bottom - top});
+    }
 
     const auto a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * style.color.a);
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -235,7 +250,7 @@ void TextPainter::draw(SDL_Renderer* renderer, const std::vector<LineLayout>& li
                 break;
         }
         for (const PlacedRun& run : line.runs) {
-            SDL_Texture* t = texture(renderer, run.run, style.size);
+            SDL_Texture* t = texture(renderer, run.run, sizes[i]);
             if (t == nullptr)
                 continue;
             int w = 0;

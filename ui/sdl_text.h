@@ -73,9 +73,15 @@ class TextPainter {
     };
     const CacheCounts& layoutCacheCounts() const { return counts_; }
 
+    /// The size `line` is drawn at to fit `width` when its style fits texts to their width:
+    /// `size` when it fits there, else the largest smaller size at which it fits, never
+    /// below `kFitFloor` of `size`.
+    int fitSize(const LineLayout& line, int size, float width);
+
     /// Draws `lines` inside `box` in `style`; `alpha` (0..1) multiplies the colour's
     /// alpha. With `caret`, a thin bar marks where typing goes on the last line
-    /// (`CaretOffset`).
+    /// (`CaretOffset`). A style that fits its width draws each line at its `fitSize` and
+    /// cuts what still does not fit at the box's sides.
     void draw(SDL_Renderer* renderer, const std::vector<LineLayout>& lines, const TextStyle& style,
               Rect box, float alpha, bool caret = false);
     /// Whether SDL_ttf accepted a script name (it does only when built with HarfBuzz).

@@ -21,6 +21,18 @@ enum class TextAlign {
 /// Vertical placement of the block of lines inside the widget's rectangle.
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// What a line wider than the widget's rectangle does.
+enum class TextOverflow {
+    Overflow,  ///< drawn whole at its size, past the rectangle: for texts the layout bounds
+    /// Drawn at a smaller size so it fits, never below `kFitFloor` of its size; what still
+    /// does not fit is cut at the rectangle's sides. For texts of unbounded length (a
+    /// player's name, a number from the server).
+    FitWidth,
+};
+
+/// The smallest share of its size a fitted line is drawn at: smaller would be unreadable.
+inline constexpr float kFitFloor = 0.6f;
+
 /// The side a resolved line actually sits on.
 enum class HorizontalSide { Left, Center, Right };
 
@@ -33,6 +45,7 @@ struct TextStyle {
     Color color{0, 0, 0, 255};
     TextAlign alignment = TextAlign::Start;
     VerticalAlign vertical = VerticalAlign::Middle;
+    TextOverflow overflow = TextOverflow::Overflow;
 };
 
 class Text : public Widget {
@@ -52,6 +65,8 @@ class Text : public Widget {
     void setAlignment(TextAlign alignment) { alignment_ = alignment; }
     VerticalAlign verticalAlignment() const { return vertical_; }
     void setVerticalAlignment(VerticalAlign vertical) { vertical_ = vertical; }
+    TextOverflow overflow() const { return overflow_; }
+    void setOverflow(TextOverflow overflow) { overflow_ = overflow; }
     /// How each line's direction is chosen; right to left unless told otherwise.
     BaseDirection baseDirection() const { return base_; }
     void setBaseDirection(BaseDirection base);
@@ -60,8 +75,8 @@ class Text : public Widget {
     const std::vector<LineLayout>& lines() const;
     /// Where a line with that layout sits under the widget's alignment.
     HorizontalSide sideOf(const LineLayout& line) const { return sideFor(alignment_, line); }
-    /// Size, colour and alignment together, as the renderer wants them.
-    TextStyle style() const { return {fontSize_, color_, alignment_, vertical_}; }
+    /// Size, colour, alignment and overflow together, as the renderer wants them.
+    TextStyle style() const { return {fontSize_, color_, alignment_, vertical_, overflow_}; }
 
   private:
     std::string text_;
@@ -69,6 +84,7 @@ class Text : public Widget {
     Color color_{0, 0, 0, 255};
     TextAlign alignment_ = TextAlign::Start;
     VerticalAlign vertical_ = VerticalAlign::Middle;
+    TextOverflow overflow_ = TextOverflow::Overflow;
     BaseDirection base_ = BaseDirection::RightToLeft;
     mutable std::vector<LineLayout> lines_;
     mutable bool laidOut_ = false;

@@ -38,8 +38,8 @@ itemListUserFriendPrefab::itemListUserFriendPrefab() : ui::Widget("itemListUserF
     statusImage->setRect(572, 24, 16, 16);
     itemUserAvatar = &itemBox->add<ui::Image>("itemUserAvatar");
     itemUserAvatar->setRect(508, 6, 56, 52);
-    itemUserName = &AddLabel(*itemBox, "itemUserName", "", {300, 2, 200, 32}, style::kBodySize,
-                             style::kCream, ui::TextAlign::Right);
+    itemUserName = &AddFittedLabel(*itemBox, "itemUserName", {300, 2, 200, 32}, style::kBodySize,
+                                   style::kCream, ui::TextAlign::Right);
     itemUserStatus = &AddLabel(*itemBox, "itemUserStatus", "", {300, 34, 200, 28},
                                style::kSmallSize, style::kMuted, ui::TextAlign::Right);
     confirmBox = &itemBox->add<ui::Widget>("confirmBox");

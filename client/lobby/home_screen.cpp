@@ -43,10 +43,10 @@ HomeWidgets BuildHomeScreen(ui::Widget& root) {
     auto& background = root.add<ui::Image>("Background", "ui/login_background");
     background.setFillParent(true);
 
-    w.userName = &AddLabel(root, "UserName", "", {900, 20, 350, 50}, style::kTitleSize,
-                           style::kCream, ui::TextAlign::Right);
-    w.coins = &AddLabel(root, "Coins", "", {900, 74, 350, 40}, style::kBodySize, style::kGold,
-                        ui::TextAlign::Right);
+    w.userName = &AddFittedLabel(root, "UserName", {900, 20, 350, 50}, style::kTitleSize,
+                                 style::kCream, ui::TextAlign::Right);
+    w.coins = &AddFittedLabel(root, "Coins", {900, 74, 350, 40}, style::kBodySize, style::kGold,
+                              ui::TextAlign::Right);
     w.openQuit = &AddButton(root, "OpenQuitGame", "خروج", {30, 24, 150, 60});
     w.exitAccount = &AddButton(root, "ExitAccount", "خروج از حساب", {200, 24, 230, 60});
 
@@ -139,8 +139,8 @@ ui::Widget& AddInvitationRow(ui::Widget& rows, std::size_t index) {
     row.setRect(0, static_cast<float>(index) * 80, 800, 70);
     auto& avatar = row.add<ui::Image>("ownerAvatar", "ui/avatar_0");
     avatar.setRect(726, 6, 58, 58);
-    AddLabel(row, "ownerName", "", {360, 10, 350, 50}, style::kBodySize, style::kCream,
-             ui::TextAlign::Right);
+    AddFittedLabel(row, "ownerName", {360, 10, 350, 50}, style::kBodySize, style::kCream,
+                   ui::TextAlign::Right);
     AddButton(row, "accept", "قبول", {190, 8, 150, 54});
     AddButton(row, "decline", "رد", {20, 8, 150, 54});
     return row;

@@ -59,15 +59,15 @@ SeatSlotWidgets buildSeat(ui::Widget& box, std::size_t index) {
     w.filled = &filled;
     w.avatar = &filled.add<ui::Image>("avatar", "ui/avatar_0");
     w.avatar->setRect(50, 12, 100, 100);
-    w.userName =
-        &AddLabel(filled, "userName", "", {10, 118, 180, 40}, style::kSmallSize + 2, style::kCream);
+    w.userName = &AddFittedLabel(filled, "userName", {10, 118, 180, 40}, style::kSmallSize + 2,
+                                 style::kCream);
     w.rank = &filled.add<ui::Image>("rank", "ui/rank");
     w.rank->setRect(14, 164, 40, 40);
     w.rankName =
         &AddLabel(filled, "rankName", "", {58, 164, 128, 40}, style::kSmallSize, style::kGold);
-    w.cups = &AddLabel(filled, "cups", "", {10, 208, 180, 36}, style::kSmallSize, style::kCream);
+    w.cups = &AddFittedLabel(filled, "cups", {10, 208, 180, 36}, style::kSmallSize, style::kCream);
     w.level =
-        &AddLabel(filled, "level", "", {6, 248, 188, 40}, style::kSmallSize - 4, style::kMuted);
+        &AddFittedLabel(filled, "level", {6, 248, 188, 40}, style::kSmallSize - 4, style::kMuted);
     return w;
 }
 

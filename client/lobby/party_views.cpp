@@ -40,13 +40,13 @@ PartySeatView::PartySeatView(std::string name) : ui::Image(std::move(name), "ui/
     rankImg->setRect(10, 10, 56, 56);
     avatar = &filledLook->add<ui::Image>("avatar");
     avatar->setRect(76, 10, 110, 110);
-    userName =
-        &AddLabel(*filledLook, "userName", "", {10, 128, 216, 40}, style::kBodySize, style::kCream);
-    level = &AddLabel(*filledLook, "level", "", {10, 172, 216, 32}, style::kSmallSize - 2,
-                      style::kMuted);
+    userName = &AddFittedLabel(*filledLook, "userName", {10, 128, 216, 40}, style::kBodySize,
+                               style::kCream);
+    level = &AddFittedLabel(*filledLook, "level", {10, 172, 216, 32}, style::kSmallSize - 2,
+                            style::kMuted);
     rankName = &AddLabel(*filledLook, "rankName", "", {10, 208, 216, 32}, style::kSmallSize,
                          style::kCream);
-    cup = &AddLabel(*filledLook, "cup", "", {10, 246, 216, 34}, style::kBodySize, style::kGold);
+    cup = &AddFittedLabel(*filledLook, "cup", {10, 246, 216, 34}, style::kBodySize, style::kGold);
     filledLook->setVisible(false);
 }
 
@@ -75,8 +75,8 @@ userItemAddParty::userItemAddParty() : ui::Image("userItemAddParty", "ui/row") {
     imageOnlineStatus->setRect(572, 24, 16, 16);
     itemUserAvatar = &add<ui::Image>("itemUserAvatar");
     itemUserAvatar->setRect(508, 6, 56, 52);
-    itemUserName = &AddLabel(*this, "itemUserName", "", {200, 6, 300, 52}, style::kBodySize,
-                             style::kCream, ui::TextAlign::Right);
+    itemUserName = &AddFittedLabel(*this, "itemUserName", {200, 6, 300, 52}, style::kBodySize,
+                                   style::kCream, ui::TextAlign::Right);
     statusImageAdd = &AddButton(*this, "statusImageAdd", "دعوت", {10, 8, 170, 48});
     statusImageConfirm = &AddLabel(*this, "statusImageConfirm", "دعوت شد", {10, 8, 170, 48},
                                    style::kBodySize, style::kGold);
@@ -105,8 +105,8 @@ itemPartyList::itemPartyList() : ui::Image("itemPartyList") {
     itemBox->setFillParent(true);
     itemUserAvatar = &itemBox->add<ui::Image>("itemUserAvatar");
     itemUserAvatar->setRect(534, 6, 56, 52);
-    itemUserName = &AddLabel(*itemBox, "itemUserName", "", {300, 6, 224, 52}, style::kBodySize,
-                             style::kCream, ui::TextAlign::Right);
+    itemUserName = &AddFittedLabel(*itemBox, "itemUserName", {300, 6, 224, 52}, style::kBodySize,
+                                   style::kCream, ui::TextAlign::Right);
     accept = &AddButton(*itemBox, "LetsPLay", "ورود", {150, 8, 135, 48});
     decline = &AddButton(*itemBox, "Delete", "رد", {10, 8, 135, 48});
     accept->setOnClick([this] { LetsPLay(); });

@@ -66,19 +66,19 @@ itemListUserScorePrefab::itemListUserScorePrefab()
     setSize(kRowSize);
     // Right to left: number, avatar, name, level; then rank and cups on the left.
     itemUserSort =
-        &AddLabel(*this, "itemUserSort", "", {970, 6, 60, 48}, style::kBodySize, style::kGold);
+        &AddFittedLabel(*this, "itemUserSort", {970, 6, 60, 48}, style::kBodySize, style::kGold);
     itemUserAvatar = &add<ui::Image>("itemUserAvatar");
     itemUserAvatar->setRect(910, 6, 50, 48);
-    itemUserName = &AddLabel(*this, "itemUserName", "", {690, 6, 210, 48}, style::kBodySize,
-                             style::kCream, ui::TextAlign::Right);
-    itemUserXp = &AddLabel(*this, "itemUserXp", "", {370, 6, 310, 48}, style::kSmallSize,
-                           style::kMuted, ui::TextAlign::Right);
+    itemUserName = &AddFittedLabel(*this, "itemUserName", {690, 6, 210, 48}, style::kBodySize,
+                                   style::kCream, ui::TextAlign::Right);
+    itemUserXp = &AddFittedLabel(*this, "itemUserXp", {370, 6, 310, 48}, style::kSmallSize,
+                                 style::kMuted, ui::TextAlign::Right);
     rankImg = &add<ui::Image>("rankImg");
     rankImg->setRect(310, 6, 50, 48);
     itemUserRank =
         &AddLabel(*this, "itemUserRank", "", {150, 6, 150, 48}, style::kSmallSize, style::kCream);
     itemUserCup =
-        &AddLabel(*this, "itemUserCup", "", {10, 6, 130, 48}, style::kBodySize, style::kGold);
+        &AddFittedLabel(*this, "itemUserCup", {10, 6, 130, 48}, style::kBodySize, style::kGold);
 }
 
 void itemListUserScorePrefab::InitAllScoreWithNumber(const AllUserScore& record, int number,

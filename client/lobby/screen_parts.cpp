@@ -14,6 +14,13 @@ ui::Text& AddLabel(ui::Widget& parent, const std::string& name, std::string text
     return label;
 }
 
+ui::Text& AddFittedLabel(ui::Widget& parent, const std::string& name, ui::Rect rect, int fontSize,
+                         ui::Color color, ui::TextAlign align) {
+    ui::Text& label = AddLabel(parent, name, "", rect, fontSize, color, align);
+    label.setOverflow(ui::TextOverflow::FitWidth);
+    return label;
+}
+
 ui::Button& AddButton(ui::Widget& parent, const std::string& name, std::string caption,
                       ui::Rect rect) {
     auto& button = parent.add<ui::Button>(name, "ui/button");

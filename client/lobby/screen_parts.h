@@ -15,6 +15,11 @@ namespace lobby {
 ui::Text& AddLabel(ui::Widget& parent, const std::string& name, std::string text, ui::Rect rect,
                    int fontSize, ui::Color color, ui::TextAlign align = ui::TextAlign::Center);
 
+/// A label for a text of unbounded length (a player's name, a number from the server):
+/// drawn smaller when it is too wide, and cut, so it never runs over what lies beside it.
+ui::Text& AddFittedLabel(ui::Widget& parent, const std::string& name, ui::Rect rect, int fontSize,
+                         ui::Color color, ui::TextAlign align = ui::TextAlign::Center);
+
 /// A gold button with a centred caption (the child "Caption").
 ui::Button& AddButton(ui::Widget& parent, const std::string& name, std::string caption,
                       ui::Rect rect);

@@ -98,25 +98,25 @@ void UserBoxInfoPrefab::build() {
     // Right to left: the avatar and the name on the right, the buttons on the left.
     AvatarImg = &box.add<ui::Image>("AvatarImg");
     AvatarImg->setRect(1192, 8, 80, 80);
-    UserNameTxt = &AddLabel(box, "UserNameTxt", "", {962, 6, 220, 40}, style::kBodySize,
-                            style::kCream, ui::TextAlign::Right);
+    UserNameTxt = &AddFittedLabel(box, "UserNameTxt", {962, 6, 220, 40}, style::kBodySize,
+                                  style::kCream, ui::TextAlign::Right);
     LevelValueTxt =
-        &AddLabel(box, "LevelValueTxt", "", {1132, 50, 50, 38}, style::kSmallSize, style::kGold);
+        &AddFittedLabel(box, "LevelValueTxt", {1132, 50, 50, 38}, style::kSmallSize, style::kGold);
     xpStatus = &addBar(box, "xpStatus", {962, 62, 160, 14});
-    XpValueStatusTxt = &AddLabel(box, "XpValueStatusTxt", "", {962, 76, 160, 18},
-                                 style::kSmallSize - 4, style::kMuted);
+    XpValueStatusTxt = &AddFittedLabel(box, "XpValueStatusTxt", {962, 76, 160, 18},
+                                       style::kSmallSize - 4, style::kMuted);
     RankImg = &box.add<ui::Image>("RankImg");
     RankImg->setRect(880, 12, 72, 72);
-    CupValueTxt = &AddLabel(box, "CupValueTxt", "", {660, 10, 210, 40}, style::kSmallSize,
-                            style::kCream, ui::TextAlign::Right);
+    CupValueTxt = &AddFittedLabel(box, "CupValueTxt", {660, 10, 210, 40}, style::kSmallSize,
+                                  style::kCream, ui::TextAlign::Right);
     cupStatus = &addBar(box, "cupStatus", {670, 60, 200, 14});
     auto& coinIcon = box.add<ui::Image>("CoinIcon", "ui/coin");
     coinIcon.setRect(600, 24, 48, 48);
-    CoinValueTxt = &AddLabel(box, "CoinValueTxt", "", {440, 24, 150, 48}, style::kBodySize,
-                             style::kGold, ui::TextAlign::Right);
+    CoinValueTxt = &AddFittedLabel(box, "CoinValueTxt", {440, 24, 150, 48}, style::kBodySize,
+                                   style::kGold, ui::TextAlign::Right);
     AddLabel(box, "VipTitle", "ویژه:", {360, 10, 70, 36}, style::kSmallSize, style::kMuted);
     vipReminder =
-        &AddLabel(box, "vipReminder", "", {360, 48, 70, 36}, style::kSmallSize, style::kCream);
+        &AddFittedLabel(box, "vipReminder", {360, 48, 70, 36}, style::kSmallSize, style::kCream);
     AddButton(box, "GoShop", "فروشگاه", {180, 18, 160, 60}).setOnClick([this] { GoShop(); });
     AddButton(box, "OpenSupport", "پشتیبانی", {10, 18, 160, 60}).setOnClick([this] {
         OpenSupport();

@@ -58,6 +58,7 @@ TEST_F(DrawSignatureTest, StaysForIdleFramesAndChangesWithWhatIsShown) {
              label->setColor({1, 2, 3, 255});
          }},
         {"font size", [&] { label->setFontSize(40); }},
+        {"fitted to its width", [&] { label->setOverflow(ui::TextOverflow::FitWidth); }},
         {"picture", [&] { picture->setPictureKey("ui/toast"); }},
         {"tint",
          [&] {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "sdl_fixture.h"
 #include "temp_dir.h"
 #include "ui/audio_player.h"
 #include "ui/frame_drawer.h"
@@ -26,48 +27,8 @@
 
 namespace {
 
-bool underCi() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && *ci != '\0';
-}
-
-// Skips the test, or fails it under CI; either way the test ends here.
-#define CG_SKIP_OR_FAIL(reason)     \
-    do {                            \
-        if (underCi())              \
-            GTEST_FAIL() << reason; \
-        GTEST_SKIP() << reason;     \
-    } while (false)
-
-class SdlRenderTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        try {
-            video = std::make_unique<ui::SdlVideo>(ui::VideoOptions{true, 800, 300, "test"});
-        } catch (const std::runtime_error& e) {
-            CG_SKIP_OR_FAIL("SDL cannot start headless here: " << e.what());
-        }
-        renderer = std::make_unique<ui::SdlRenderer>(video->renderer());
-        if (renderer->text().fonts().persian.empty() || renderer->text().fonts().latin.empty())
-            CG_SKIP_OR_FAIL("fonts-noto-core and fonts-dejavu-core are not installed");
-    }
-    void TearDown() override {
-        renderer.reset();
-        video.reset();
-    }
-
-    SDL_Color pixel(int x, int y) {
-        Uint32 value = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        EXPECT_EQ(
-            SDL_RenderReadPixels(video->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &value, 4), 0);
-        return {static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8),
-                static_cast<Uint8>(value), static_cast<Uint8>(value >> 24)};
-    }
-
-    std::unique_ptr<ui::SdlVideo> video;
-    std::unique_ptr<ui::SdlRenderer> renderer;
-};
+using uitest::SdlRenderTest;
+using uitest::underCi;
 
 TEST_F(SdlRenderTest, AnUnchangedFrameMeasuresNothingAndTheDrawerSkipsIt) {
     ui::UiCanvas canvas({800, 300});

@@ -91,4 +91,19 @@ std::vector<std::string> LayoutFaults(const std::vector<ui::UiCanvas*>& bottomTo
     return faults;
 }
 
+std::vector<std::string> UnfittedTextsHolding(const std::vector<ui::UiCanvas*>& bottomToTop,
+                                              std::string_view needle) {
+    std::vector<Drawn> drawn;
+    for (const ui::UiCanvas* canvas : bottomToTop)
+        collect(canvas->root(), drawn);
+    std::vector<std::string> faults;
+    for (const Drawn& d : drawn) {
+        const auto* text = dynamic_cast<const ui::Text*>(d.widget);
+        if (text != nullptr && text->text().find(needle) != std::string::npos &&
+            text->overflow() != ui::TextOverflow::FitWidth)
+            faults.push_back(pathOf(d.widget) + " does not fit its width");
+    }
+    return faults;
+}
+
 }  // namespace lobby_testing

@@ -1,6 +1,6 @@
 // The home scene and the room choice in each of their states, checked as a player
 // sees them: no two shown elements drawn over each other and covers that hide what
-// they cover.
+// they cover, and the longest names kept in their places.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 
 namespace {
 
+using lobby_testing::kLongestName;
 using lobby_testing::LobbyClient;
 
 using Setup = std::function<void(LobbyClient&)>;
@@ -32,11 +33,14 @@ TEST_P(LobbyLayout, NothingIsDrawnOverAnythingElse) {
     c.connection().canDailyGift = true;
     c.connection().canRate = true;
     c.connection().partyInvitedYouCount = 12;
+    c.connection().userName = kLongestName;
     c.enterScene(GetParam().scene);
     GetParam().setup(c);
     c.runFor(0.5);
     const auto screens = lobby::ScreensBottomToTop(*c.engine);
     EXPECT_EQ(lobby_testing::LayoutFaults(screens), std::vector<std::string>{});
+    EXPECT_EQ(lobby_testing::UnfittedTextsHolding(screens, kLongestName),
+              std::vector<std::string>{});
 }
 
 const LayoutCase kStates[] = {
@@ -50,7 +54,8 @@ const LayoutCase kStates[] = {
     {"home_invitations", client::kHomeSceneName,
      [](LobbyClient& c) {
          c.click("StartGetInviteParty");
-         c.server->send(84, "1,مینا,3,55|2,سارا,1,66|3,رضا,2,77|4,نیما,0,88");
+         c.server->send(84, "1," + std::string(kLongestName) + ",3,55|2,سارا,1,66|3,رضا,2,77|4," +
+                                kLongestName + ",0,88");
      }},
     {"home_daily_gift", client::kHomeSceneName,
      [](LobbyClient& c) {
@@ -70,7 +75,7 @@ const LayoutCase kStates[] = {
     {"room_choice_waiting", client::kMainSceneName,
      [](LobbyClient& c) {
          c.click("typeCard0");
-         c.server->send(28, "علی,2,50,3,20000001|رضا,3,10,1,20000003", 1);
+         c.server->send(28, std::string(kLongestName) + ",2,50,3,20000001|رضا,3,10,1,20000003", 1);
          c.runFor(65);
      }},
     {"room_choice_with_a_toast", client::kMainSceneName,
