@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "ui/asset_paths.h"
 #include "ui/font_locator.h"
 
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssetKeys,
                                            KeyCase{"a\nb", false}));
 
 TEST(AssetPaths, PicturesPreferPngThenSvgAndSoundsLiveUnderSounds) {
-    uitest::TempDir dir;
+    testing_support::TempFolder dir;
     const std::string png = dir.touch("cards/back.png");
     dir.touch("cards/back.svg");
     const std::string svg = dir.touch("ui/panel.svg");
@@ -42,7 +42,7 @@ TEST(AssetPaths, PicturesPreferPngThenSvgAndSoundsLiveUnderSounds) {
     EXPECT_EQ(ui::resolveSound(dir.str(), "select"), wav);
     EXPECT_EQ(ui::resolveSound(dir.str(), "../sounds/select"), std::nullopt);
     // A file outside the folder is not reached through a crafted key.
-    uitest::TempDir outside;
+    testing_support::TempFolder outside;
     outside.touch("leak.png");
     const std::string escape = "../" + outside.path().filename().string() + "/leak";
     EXPECT_EQ(ui::resolvePicture(dir.str(), escape), std::nullopt);
@@ -56,7 +56,7 @@ TEST(AssetPaths, TheGeneratedAssetsAreWhereTheWidgetsLookForThem) {
 }
 
 TEST(FontLocator, PrefersNaskhThenSansAndDejaVuForLatin) {
-    uitest::TempDir dir;
+    testing_support::TempFolder dir;
     dir.touch("noto/NotoSansArabic-Regular.ttf");
     const std::string naskh = dir.touch("truetype/noto/NotoNaskhArabic-Regular.ttf");
     const std::string dejavu = dir.touch("truetype/dejavu/DejaVuSans.ttf");
@@ -67,7 +67,7 @@ TEST(FontLocator, PrefersNaskhThenSansAndDejaVuForLatin) {
 }
 
 TEST(FontLocator, AReadableOverrideWinsAndAMissingOneFallsBackWithALogLine) {
-    uitest::TempDir dir;
+    testing_support::TempFolder dir;
     const std::string sans = dir.touch("NotoSansArabic-Regular.ttf");
     const std::string custom = dir.touch("custom/MyLatin.ttf");
     engine::LogCapture log;
@@ -78,7 +78,7 @@ TEST(FontLocator, AReadableOverrideWinsAndAMissingOneFallsBackWithALogLine) {
 }
 
 TEST(FontLocator, NothingFoundGivesEmptyPaths) {
-    uitest::TempDir dir;
+    testing_support::TempFolder dir;
     engine::LogCapture log;
     const ui::FontPaths found = ui::locateFonts({"", "", dir.str() + "/absent"});
     EXPECT_TRUE(found.persian.empty());

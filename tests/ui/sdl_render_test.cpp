@@ -14,7 +14,6 @@
 
 #include "engine/log.h"
 #include "sdl_fixture.h"
-#include "temp_dir.h"
 #include "ui/audio_player.h"
 #include "ui/frame_drawer.h"
 #include "ui/image.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/random.h"
 #include "platform/key_value_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ using platform::KeyValueStore;
 
 class KeyValueStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("cardgame-kv-" + engine::SecureRandom::hex(8));
-        file = folder / "nested" / "prefs.json";
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { file = folder / "nested" / "prefs.json"; }
 
     std::string readFile() const {
         std::ifstream in(file);
@@ -33,7 +29,8 @@ class KeyValueStoreTest : public ::testing::Test {
         return info.st_mode & 07777;
     }
 
-    fs::path folder;
+    testing_support::TempFolder scratch{"cardgame-kv"};
+    fs::path folder = scratch.path();
     fs::path file;
 };
 

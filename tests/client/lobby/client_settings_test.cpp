@@ -40,7 +40,7 @@ TEST(ClientSettings, ReadsTheSharedRecordAndTheStore) {
 }
 
 TEST(ClientSettings, LoadsTheServersExampleFileShape) {
-    lobby_testing::TempFolder folder;
+    testing_support::TempFolder folder;
     const auto path = folder.path() / "settings.json";
     std::ofstream(path) << R"({"serverLocalIP": "127.0.0.1", "serverPort": 7010,
         "passPhrase": "SecretPhrase-xyz", "gameVersion": "7", "smsKey": "ignored",

@@ -2,24 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/random.h"
 #include "protocol/cipher.h"
 #include "protocol/wire.h"
 #include "ui/input_field.h"
 #include "ui/text.h"
 
 namespace lobby_testing {
-
-TempFolder::TempFolder()
-    : path_(std::filesystem::temp_directory_path() /
-            ("cg-lobby-test-" + engine::SecureRandom::hex(8))) {
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 ScriptedServer::ScriptedServer(platform::MemoryNetwork& network) : transport_(network) {
     transport_.listen(0);

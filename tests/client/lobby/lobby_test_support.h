@@ -20,24 +20,12 @@
 #include "platform/push_messaging.h"
 #include "platform/share_sheet.h"
 #include "protocol/net_message.h"
+#include "tests/support/temp_folder.h"
 #include "ui/ui_canvas.h"
 
 namespace lobby_testing {
 
 inline constexpr const char* kPassPhrase = "LobbyTestPhrase-0123456";
-
-/// A fresh folder under the system's temporary folder, removed with its contents.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// The server end of the in-memory network, driven by the test: it records every
 /// request the client sends and answers only what the test tells it to.
@@ -141,7 +129,7 @@ class LobbyClient {
     engine::FakeUnixClock unixClock;
     platform::MemoryNetwork ownNetwork;
     std::unique_ptr<ScriptedServer> server;  // on the fixture's own network, when listening
-    TempFolder folder;
+    testing_support::TempFolder folder{"cg-lobby-test"};
     std::unique_ptr<platform::KeyValueStore> store;
     std::vector<std::string> sounds;
     std::vector<std::string> openedUrls;

@@ -55,7 +55,7 @@ class LoginFlow : public ::testing::Test {
         return done();
     }
 
-    lobby_testing::TempFolder profile;
+    testing_support::TempFolder profile;
     testing_support::ServerHarness server;
 };
 

@@ -8,7 +8,7 @@
 #include "client/match_board/tutorial.h"
 #include "platform/key_value_store.h"
 #include "protocol/fields.h"
-#include "tests/ui/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace match_board {
 namespace {
@@ -17,7 +17,7 @@ constexpr const char* kMe = "52112302";
 
 struct TourRig {
     testing::Rig rig{0.1};
-    uitest::TempDir dir;
+    testing_support::TempFolder dir;
     platform::KeyValueStore store{dir.path() / "prefs.json"};
     std::vector<std::string> scenes, staged, played;
     bool home = true, rooms = true, match = true;

@@ -1,6 +1,5 @@
 #include "tests/client/support/client_test_support.h"
 
-#include "engine/random.h"
 #include "protocol/cipher.h"
 #include "protocol/envelope.h"
 #include "protocol/fixed_string.h"
@@ -92,9 +91,7 @@ ClientFixture::ClientFixture(double frameStep, client::MyAppStore appStore,
                              const std::function<void(client::ConnectionSettings&)>& tweak)
     : frameClock(frameStep) {
     protocol::data::SetPassPhrase(kPassPhrase);
-    folder = std::filesystem::temp_directory_path() /
-             ("cardgame-client-test-" + engine::SecureRandom::hex(8));
-    store = std::make_unique<platform::KeyValueStore>(folder / "prefs.json");
+    store = std::make_unique<platform::KeyValueStore>(folder.path() / "prefs.json");
 
     settings.serverData.serverLocalIP = "127.0.0.1";
     settings.serverData.serverPort = 7777;
@@ -121,8 +118,6 @@ ClientFixture::ClientFixture(double frameStep, client::MyAppStore appStore,
 
 ClientFixture::~ClientFixture() {
     engine.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 void ClientFixture::frames(int n) {

@@ -19,6 +19,7 @@
 #include "platform/key_value_store.h"
 #include "platform/transport.h"
 #include "protocol/net_message.h"
+#include "tests/support/temp_folder.h"
 
 namespace client_testing {
 
@@ -260,7 +261,7 @@ class ClientFixture {
     engine::FakeFrameClock frameClock;
     engine::FakeUnixClock unixClock;
     FakeNetwork network;
-    std::filesystem::path folder;
+    testing_support::TempFolder folder{"cardgame-client-test"};
     std::unique_ptr<platform::KeyValueStore> store;
     client::ConnectionSettings settings;
     std::vector<std::string> openedUrls;

@@ -34,7 +34,7 @@ class MongoFixture {
         return store::SqliteStore::open(DatabaseFile());
     }
 
-    TempDir dir;
+    testing_support::TempFolder dir{"cg-store"};
     engine::FakeUnixClock clock{1'700'000'000};
 };
 

@@ -156,7 +156,7 @@ std::string Joined(const std::vector<std::string>& plan) {
 }
 
 TEST(QueryPlan, EveryHotQueryUsesAnIndex) {
-    store_test::TempDir dir;
+    testing_support::TempFolder dir;
     auto store = SqliteStore::open(dir.path() / "plans.db");
     for (const auto& declaration : hot_queries::HotIndexes())
         store->ensureIndex(declaration.collection, declaration.index);
@@ -167,7 +167,7 @@ TEST(QueryPlan, EveryHotQueryUsesAnIndex) {
 }
 
 TEST(QueryPlan, TheCheckCatchesATableScan) {
-    store_test::TempDir dir;
+    testing_support::TempFolder dir;
     auto store = SqliteStore::open(dir.path() / "plans.db");
     // No declared indexes: the phone lookup has to read the whole table.
     EXPECT_FALSE(ReadsThroughAnIndex(

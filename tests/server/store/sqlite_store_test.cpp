@@ -20,7 +20,7 @@ using store::StoreError;
 class SqliteStoreTest : public ::testing::Test {
   protected:
     std::filesystem::path file() const { return dir_.path() / "nested" / "folder" / "game.db"; }
-    store_test::TempDir dir_;
+    testing_support::TempFolder dir_;
 };
 
 TEST_F(SqliteStoreTest, CreatesItsFolderAndFileAndRunsInWalWithNormalSync) {

@@ -285,7 +285,7 @@ class StoreConformance : public ::testing::TestWithParam<std::tuple<Backend, std
         }
         return made;
     }
-    store_test::TempDir dir_;
+    testing_support::TempFolder dir_;
 };
 
 TEST_P(StoreConformance, GivesTheExpectedDocuments) {

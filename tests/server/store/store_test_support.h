@@ -1,4 +1,4 @@
-// Helpers shared by the storage tests: a scratch folder and a store decorator.
+// Helpers shared by the storage tests: a store decorator.
 #pragma once
 
 #include <stdlib.h>
@@ -8,29 +8,9 @@
 #include <string>
 
 #include "server/store/document_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace store_test {
-
-/// A fresh folder under the test temp dir, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cg-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// Passes every call to an inner store; tests override the calls they watch.
 class ForwardingStore : public store::DocumentStore {
