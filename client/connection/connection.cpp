@@ -37,6 +37,7 @@ Connection::Connection(ConnectionSettings settings)
     addDispatchRows(matchmakingRows());
     addDispatchRows(shopRows());
     addDispatchRows(socialRows());
+    addDispatchRows(matchRows());
 }
 
 Connection::~Connection() = default;

@@ -194,6 +194,7 @@ class Connection : public ConnectionCore,
     void readSeatList(const std::string& data, int handler);
     engine::Routine FillUiUserInRoomList(int handler);
     std::vector<DispatchRow> socialRows();
+    std::vector<DispatchRow> matchRows();
     /// Codes 85 and 87: the player is out of the party room.
     void leftFriendRoom(const std::string& notice);
     void readAccountPart(const Net_Message& message);
@@ -207,6 +208,7 @@ class Connection : public ConnectionCore,
     engine::Routine OpenNext();
     engine::Routine startGameInitUIWithData(std::string data);
     engine::Routine ReconnectToGame(std::string data);
+    engine::Routine forceStartGame(std::string data);
     engine::Routine GameNotStart(std::string data);
     engine::Routine ReadyCloseRoomAndResetServer(std::string data);
     engine::Routine handleMessager(std::string notice);

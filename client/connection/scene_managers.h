@@ -6,6 +6,8 @@
 // but bound: `Connection::_gameManager` points at it while a match runs.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "client/connection/client_records.h"
@@ -155,6 +157,12 @@ class MatchController {
     virtual void HaveNewConnectionLogItem(const ConnectionLog& log) = 0;
     /// The card loss the local player owes.
     virtual TypeOfDelete& Operation() = 0;
+    /// Three seconds after code 13: the match starts; `expiry` is the deadline of the
+    /// first turn when code 13's data reads as a number.
+    virtual void PlayGame(std::optional<std::int64_t> expiry) = 0;
+    /// A game message: 100 and the game codes of match_codes.h after their text was
+    /// stored in `GameInit`, or 14, 15 and 39 with their data.
+    virtual void HandleGameMessage(std::int32_t code, const std::string& data) = 0;
 };
 
 }  // namespace client

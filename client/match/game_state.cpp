@@ -177,6 +177,19 @@ int GameState::PlayersInPlay() const {
     return count;
 }
 
+std::vector<std::string> FaceUpCardsAddedSince(std::string_view oldFrontCart,
+                                               const GameState& now) {
+    std::vector<std::string> before;
+    if (!oldFrontCart.empty())
+        before = protocol::SplitFields(oldFrontCart, ',');
+    std::vector<std::string> after;
+    if (!now.frontCart.empty())
+        after = protocol::SplitFields(now.frontCart, ',');
+    if (after.size() <= before.size())
+        return {};
+    return {after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end()};
+}
+
 std::string GameState::LastFaceUpCard() const {
     if (frontCart.empty())
         return {};
@@ -192,7 +205,7 @@ std::string RoleCodeOfCard(const std::string& cardId) {
 std::string WhatsCartDeleted(const GameState& now, std::string_view userId,
                              const std::vector<std::string>& oldCarts) {
     if (oldCarts.empty())
-        return {};
+        return RoleCodeOfCard(now.LastFaceUpCard());
     const SeatRecord* last = nullptr;
     for (const auto& record : now.records)
         if (record.userId == userId)

@@ -84,6 +84,9 @@ struct GameState {
     std::string LastFaceUpCard() const;
 };
 
+/// The face-up cards of `now` that were not face up in `oldFrontCart`, in order.
+std::vector<std::string> FaceUpCardsAddedSince(std::string_view oldFrontCart, const GameState& now);
+
 /// Reads `text` into `state`. False, with `state` unchanged, when the text is one
 /// character or less or does not read whole (see the top of this file).
 bool UnPackGameState(std::string_view text, GameState& state);
@@ -100,9 +103,9 @@ bool IsCardOrMarker(std::string_view part);
 std::string RoleCodeOfCard(const std::string& cardId);
 
 /// The role code of the card that left `userId`'s hand, given `oldCarts`, the hand
-/// before the change, and `now`, the state after it. `oldCarts` must hold at least
-/// one id; with none the result is empty text. The hand is read from the last
-/// record of `userId`.
+/// before the change, and `now`, the state after it; the hand is read from the last
+/// record of `userId`. Where that card is a marker (another player's hand), or no
+/// hand was known before, it is the card that turned face up last.
 std::string WhatsCartDeleted(const GameState& now, std::string_view userId,
                              const std::vector<std::string>& oldCarts);
 

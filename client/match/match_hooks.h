@@ -139,6 +139,13 @@ class MatchTable {
     virtual bool communicateOnScreen() const = 0;
     /// The lockout's fill bar, 0 to 1.
     virtual float communicateFill() const = 0;
+
+    // --- The practice match of the tour.
+    /// Draws `practiceState` (a packed state holding the local player's id) as the
+    /// first draw of a match, with no server behind it.
+    virtual void PlayGameFake(const std::string& practiceState) = 0;
+    /// Runs the reaction to `code` on `state` as if the server had sent it.
+    virtual void StageSampleState(int code, const std::string& state) = 0;
 };
 
 /// The live match controller; nullptr outside the match scene (it registers in

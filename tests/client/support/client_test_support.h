@@ -228,8 +228,14 @@ class FakeMatch final : public client::MatchController {
         logs.push_back(log);
     }
     client::TypeOfDelete& Operation() override { return operation; }
+    void PlayGame(std::optional<std::int64_t> expiry) override { playedWith.push_back(expiry); }
+    void HandleGameMessage(std::int32_t code, const std::string& data) override {
+        handled.push_back({code, data});
+    }
 
     int resets = 0;
+    std::vector<std::optional<std::int64_t>> playedWith;
+    std::vector<std::pair<std::int32_t, std::string>> handled;
     int popUpsCleaned = 0;
     bool tableDrawn = true;
     std::vector<client::ConnectionLog> logs;
