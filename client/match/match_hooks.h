@@ -143,9 +143,12 @@ class MatchTable {
     // --- The practice match of the tour.
     /// Draws `practiceState` (a packed state holding the local player's id) as the
     /// first draw of a match, with no server behind it.
-    virtual void PlayGameFake(const std::string& practiceState) = 0;
+    virtual void PlayGameFake(const std::string& practiceState) { (void)practiceState; }
     /// Runs the reaction to `code` on `state` as if the server had sent it.
-    virtual void StageSampleState(int code, const std::string& state) = 0;
+    virtual void StageSampleState(int code, const std::string& state) {
+        (void)code;
+        (void)state;
+    }
 };
 
 /// The live match controller; nullptr outside the match scene (it registers in
