@@ -27,6 +27,8 @@
 #include "client/lobby/client_settings.h"
 #include "client/lobby/lobby_scenes.h"
 #include "client/lobby/screen_stack.h"
+#include "client/match_board/narrator_voice.h"
+#include "client/match_scene/match_scene.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/enet_transport.h"
@@ -97,6 +99,16 @@ int run(const apps::ClientOptions& options) {
         SDL_PushEvent(&quit);
     };
     lobby::RegisterLobbyScenes(engine, lobbySettings);
+    ui::AudioPlayer narratorAudio(assets);
+    narratorAudio.open();
+    match_board::AudioNarratorVoice narrator(narratorAudio);
+    match_scene::MatchSceneSettings matchSettings;
+    matchSettings.parts.assetRoot = assets;
+    matchSettings.parts.narrator = &narrator;
+    matchSettings.parts.playEffect = [&audio](const std::string& clip, float volume) {
+        audio.play(clip, volume);
+    };
+    match_scene::RegisterMatchScene(engine, matchSettings);
     engine.loadScene(client::kLoginSceneName);
 
     lobby::InputRouter router;

@@ -102,6 +102,10 @@ class GameManager final : public engine::Component,
     void ShowGuid() { popups_.guidY = 0; }
     void HiddenGuid() { popups_.guidY = 4000; }
     void ConfirmAlertUserName();
+    /// The name report box's cancel button.
+    void CloseAlertUserName() { popups_.userAlertNameConfirm = false; }
+    /// The new-turn menu with the own coins' rules, as a turn opens (the tour shows it).
+    void ShowTurnMenu();
     /// The loser pop-up's and the winner pop-up's leave button.
     void GoHome();
 

@@ -59,6 +59,11 @@ engine::Routine GameManager::OpenNewTurnPopUp(double time) {
         StartStrako(true);
         co_return;
     }
+    ShowTurnMenu();
+}
+
+void GameManager::ShowTurnMenu() {
+    const int coins = hasMe_ ? state_.records[static_cast<std::size_t>(me_)].coins : 0;
     _gameManagerUIHelper.ResetType10();
     ShowPopupType(PopupType::newTurnMenu);
     popups_.btnAdamKosh = coins > 2;
