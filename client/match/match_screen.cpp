@@ -138,8 +138,9 @@ void MatchScreen::build(ui::Widget& root) {
     w_.exchangeSubmit->setActive(false);
 
     w_.boardCountdownRoot = &layer.add<ui::Widget>("typeHandleGameTimer");
-    w_.boardCountdownRoot->setRect(470, 596, 340, 40);
-    w_.boardCountdown = AddCountdown(*w_.boardCountdownRoot, {0, 0, 340, 40});
+    // Inside the board's plate, at its lower left: the panel's buttons stand at the right.
+    w_.boardCountdownRoot->setRect(90, 548, 300, 40);
+    w_.boardCountdown = AddCountdown(*w_.boardCountdownRoot, {0, 0, 300, 40});
     w_.boardCountdownRoot->setActive(false);
 
     w_.winner = &Panel(layer, "pupUps2", {390, 140, 500, 400});
@@ -193,6 +194,13 @@ void MatchScreen::draw(const GameManager& game) {
 
     w_.deckPile->setPictureKey("cards/back_" + std::to_string(table.deckBack));
     Write(w_.deckCount, table.deckCount);
+    // The pile lies on the table: whatever covers the table covers it too.
+    const bool tableCovered = p.shows(PopupType::decisionBoard) ||
+                              p.shows(PopupType::exchangePicker) ||
+                              p.shows(PopupType::targetChoice) || p.shows(GeneralPopup::winner) ||
+                              p.shows(GeneralPopup::playerList) || (p.loser && p.panelloser);
+    Show(w_.deckPile, !tableCovered);
+    Show(w_.deckCount, !tableCovered);
     if (table.bannerShows != bannerShows_) {
         bannerShows_ = table.bannerShows;
         bannerUntil_ = now + kBannerSeconds;
