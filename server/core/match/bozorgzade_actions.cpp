@@ -44,19 +44,17 @@ void HandleGameFunction::GameFunction_b4(const std::string& msgData, const std::
 }
 
 void HandleGameFunction::GameFunction_b6Force(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
+    RoomPtr room = TakeDefaultCard(entry);
     if (!room)
         return;
-    RemoveForceOneCart(*room, entry.targetUserID);
     IncreaseXpInRoom(*room, room->userChallenger.value_or(""), 10);
     ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::b8_1));
 }
 
 void HandleGameFunction::GameFunction_b7Force(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
+    RoomPtr room = TakeDefaultCard(entry);
     if (!room)
         return;
-    RemoveForceOneCart(*room, entry.targetUserID);
     IncreaseXpInRoom(*room, room->userLastTurnerId.value_or(""), 3);
     ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::b8_2));
 }

@@ -109,10 +109,9 @@ void HandleGameFunction::GameFunction_c8_2(RoomData& room) {
 }
 
 void HandleGameFunction::GameFunction_c8Forced(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
+    RoomPtr room = TakeDefaultCard(entry);
     if (!room)
         return;
-    RemoveForceOneCart(*room, entry.targetUserID);
     if (entry.targetUserID == room->userAssign.value_or(""))
         GameFunction_c8_2(*room);
     else

@@ -95,11 +95,8 @@ void HandleGameFunction::GameFunction_f7(const std::string& msgData, const std::
 }
 
 void HandleGameFunction::GameFunction_f7F(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
-    RemoveForceOneCart(*room, entry.targetUserID);
-    EndFalseDemand(*room);
+    if (RoomPtr room = TakeDefaultCard(entry))
+        EndFalseDemand(*room);
 }
 
 void HandleGameFunction::EndFalseDemand(RoomData& room) {
@@ -118,12 +115,9 @@ void HandleGameFunction::GameFunction_f8(const std::string& msgData, const std::
 }
 
 void HandleGameFunction::GameFunction_f8F(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
     // A challenger who lets the time run out earns the demander nothing.
-    RemoveForceOneCart(*room, entry.targetUserID);
-    ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::f8_5));
+    if (RoomPtr room = TakeDefaultCard(entry))
+        ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::f8_5));
 }
 
 }  // namespace server

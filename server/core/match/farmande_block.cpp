@@ -104,11 +104,8 @@ void HandleGameFunction::GameFunction_f12(const std::string& msgData, const std:
 }
 
 void HandleGameFunction::GameFunction_f12F(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
-    RemoveForceOneCart(*room, entry.targetUserID);
-    EndFalseDemandBlock(*room);
+    if (RoomPtr room = TakeDefaultCard(entry))
+        EndFalseDemandBlock(*room);
 }
 
 void HandleGameFunction::EndFalseDemandBlock(RoomData& room) {
@@ -123,11 +120,8 @@ void HandleGameFunction::GameFunction_f13(const std::string& msgData, const std:
 }
 
 void HandleGameFunction::GameFunction_f13F(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
-    RemoveForceOneCart(*room, entry.targetUserID);
-    EndStandingDemandBlock(*room, code(NetMsg_Main::f13_5));
+    if (RoomPtr room = TakeDefaultCard(entry))
+        EndStandingDemandBlock(*room, code(NetMsg_Main::f13_5));
 }
 
 }  // namespace server

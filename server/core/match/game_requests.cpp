@@ -264,4 +264,11 @@ RoomPtr HandleGameFunction::TakeAnsweredCard(const std::string& msgData,
     return request->room;
 }
 
+RoomPtr HandleGameFunction::TakeDefaultCard(const ActionData& entry) {
+    RoomPtr room = RoomOfTimeout(entry);
+    if (room)
+        RemoveForceOneCart(*room, entry.targetUserID);
+    return room;
+}
+
 }  // namespace server

@@ -365,6 +365,9 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
     /// choice of `kind` was taken, or nullptr when the choice did not pass the guard.
     RoomPtr TakeAnsweredCard(const std::string& msgData, const std::string& senderId,
                              const DecisionKind& kind);
+    /// The time-out of a card choice: the room (kept alive for the caller) whose player
+    /// the choice waited on lost his card by default, or nullptr when the match is over.
+    RoomPtr TakeDefaultCard(const ActionData& entry);
 };
 
 }  // namespace server

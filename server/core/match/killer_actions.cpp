@@ -65,11 +65,8 @@ void HandleGameFunction::GameFunction_a2_accept(const std::string& msgData,
 }
 
 void HandleGameFunction::GameFunction_a2_acceptForce(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
-    RemoveForceOneCart(*room, entry.targetUserID);
-    EndKillerClaim(*room, code(NetMsg_Main::a2_accept));
+    if (RoomPtr room = TakeDefaultCard(entry))
+        EndKillerClaim(*room, code(NetMsg_Main::a2_accept));
 }
 
 void HandleGameFunction::EndKillerClaim(RoomData& room, int op) {
@@ -128,11 +125,8 @@ void HandleGameFunction::GameFunction_a5(const std::string& msgData, const std::
 }
 
 void HandleGameFunction::GameFunction_a5f_acceptForce(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
-    RemoveForceOneCart(*room, entry.targetUserID);
-    EndFalseKillerClaim(*room);
+    if (RoomPtr room = TakeDefaultCard(entry))
+        EndFalseKillerClaim(*room);
 }
 
 void HandleGameFunction::EndFalseKillerClaim(RoomData& room) {

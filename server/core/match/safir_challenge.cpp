@@ -101,11 +101,8 @@ void HandleGameFunction::GameFunction_s7(const std::string& msgData, const std::
 }
 
 void HandleGameFunction::GameFunction_s7F(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
-    RemoveForceOneCart(*room, entry.targetUserID);
-    EndFalseSafirClaim(*room);
+    if (RoomPtr room = TakeDefaultCard(entry))
+        EndFalseSafirClaim(*room);
 }
 
 void HandleGameFunction::EndFalseSafirClaim(RoomData& room) {

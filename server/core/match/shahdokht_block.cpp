@@ -79,11 +79,8 @@ void HandleGameFunction::GameFunction_a11(const std::string& msgData, const std:
 }
 
 void HandleGameFunction::GameFunction_a11F(const ActionData& entry) {
-    RoomPtr room = RoomOfTimeout(entry);
-    if (!room)
-        return;
-    RemoveForceOneCart(*room, entry.targetUserID);
-    EndStandingBlock(*room, code(NetMsg_Main::a11_e));
+    if (RoomPtr room = TakeDefaultCard(entry))
+        EndStandingBlock(*room, code(NetMsg_Main::a11_e));
 }
 
 }  // namespace server
