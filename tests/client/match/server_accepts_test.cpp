@@ -18,7 +18,8 @@ using protocol::NetMsg_Main;
 /// The client's end of a match that the server's rules run.
 class ClientOnServer {
   public:
-    ClientOnServer() {
+    /// `localId`: whose screen the first draw makes (the seat that `me` stands for).
+    explicit ClientOnServer(const std::string& localId = kMe) : client(localId) {
         room = driver.startMatch(kIds);
         client.Deal(FiveSeatDeal());
         client.Start();
@@ -30,8 +31,9 @@ class ClientOnServer {
     void as(const std::string& sender) {
         client.client.connection->id = sender;
         const auto& got = driver.outbox.sent[sender];
-        const auto last = std::find_if(got.rbegin(), got.rend(),
-                                       [](const protocol::Net_Message& m) { return m.oprator >= 100; });
+        const auto last =
+            std::find_if(got.rbegin(), got.rend(),
+                         [](const protocol::Net_Message& m) { return m.oprator >= 100; });
         if (last != got.rend())
             client.Game(static_cast<NetMsg_Main>(last->oprator), last->data.value_or(""));
         else  // the first turn: the deal opened it
@@ -221,6 +223,31 @@ TEST(ServerAcceptsTest, TheAnswersToAnOpenDecision) {
         s.client.game().Press(c.button);
         EXPECT_TRUE(s.client.sent().empty());
     }
+}
+
+}  // namespace
+}  // namespace match_testing
+
+namespace match_testing {
+namespace {
+
+TEST(ServerAcceptsTest, TheExchangePickersChoiceEndsTheExchange) {
+    ClientOnServer s(turn);
+    s.press(turn, Button(DecisionButton::f7));
+    s.driver.tick(5);  // nobody challenges: the exchange starts
+    ASSERT_FALSE(s.driver.outbox.of(turn, protocol::code(NetMsg_Main::s3)).empty());
+    s.as(turn);  // 602: the picker with the own cards and the offered ones
+    match::GameManager& game = s.client.game();
+    const match::SeatRecord* own = game.State().Record(turn);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->hand.size(), 2u);
+    EXPECT_EQ(game.exchange().userMustSlecetCart, 2);
+    game.exchange().cartSelected = {std::stoi(own->hand[0])};
+    game.ChangeBtnCart();  // one card short: nothing goes out
+    EXPECT_TRUE(s.client.sent().empty());
+    game.exchange().cartSelected = {std::stoi(own->hand[0]), std::stoi(own->hand[1])};
+    game.ChangeBtnCart();
+    EXPECT_TRUE(Holds(s.deliver(turn), {NetMsg_Main::s3End}));
 }
 
 }  // namespace
