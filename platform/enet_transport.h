@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
 #include <unordered_map>
 
 #include "platform/transport.h"
@@ -70,6 +71,10 @@ class EnetServerTransport final : public ServerTransport {
 class EnetClientTransport final : public ClientTransport {
   public:
     EnetClientTransport();
+    /// Sends from `localAddress` (an IPv4 text, any free port) instead of the address
+    /// the system picks: a load tool spreads its connections over many loopback
+    /// addresses this way.
+    explicit EnetClientTransport(std::string localAddress);
     /// Disconnects (see disconnect()) and closes the socket.
     ~EnetClientTransport() override;
     EnetClientTransport(const EnetClientTransport&) = delete;
@@ -88,8 +93,12 @@ class EnetClientTransport final : public ClientTransport {
     /// here). ENet closes it once the server has acknowledged everything sent
     /// before, which takes further update() calls; the destructor cuts it short.
     void disconnect() override;
+    /// The socket's descriptor once connect() created it (-1 before), for a caller
+    /// that waits on many connections at once.
+    int socketHandle() const;
 
   private:
+    std::string localAddress_;  // empty: the system's choice
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;     // the connection being opened or open
     _ENetPeer* closing_ = nullptr;  // a closed connection still delivering its last packets

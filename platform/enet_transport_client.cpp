@@ -1,9 +1,14 @@
 #include "platform/enet_transport.h"
 #include "platform/enet_transport_detail.h"
 
+#include <utility>
+
 namespace platform {
 
 EnetClientTransport::EnetClientTransport() = default;
+
+EnetClientTransport::EnetClientTransport(std::string localAddress)
+    : localAddress_(std::move(localAddress)) {}
 
 namespace {
 
@@ -29,12 +34,22 @@ EnetClientTransport::~EnetClientTransport() {
     }
 }
 
+int EnetClientTransport::socketHandle() const {
+    return host_ != nullptr ? static_cast<int>(host_->socket) : -1;
+}
+
 bool EnetClientTransport::connect(const std::string& host, std::uint16_t port) {
     if (peer_ != nullptr || !ensureEnetInitialized()) {
         return false;
     }
     if (host_ == nullptr) {
-        host_ = enet_host_create(nullptr, kPeerSlots, enet_detail::kChannelCount, 0, 0);
+        ENetAddress local{};
+        if (!localAddress_.empty() &&
+            enet_address_set_host_ip(&local, localAddress_.c_str()) != 0) {
+            return false;
+        }
+        host_ = enet_host_create(localAddress_.empty() ? nullptr : &local, kPeerSlots,
+                                 enet_detail::kChannelCount, 0, 0);
         if (host_ == nullptr) {
             return false;
         }

@@ -10,9 +10,7 @@
 // line until none has arrived for the time-out. Exit 0 then; exit 2 for bad
 // arguments, a missing pass phrase or no connection within the time-out.
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "protocol/server_data.h"
 #include "tools/command_line/command_line.h"
 #include "tools/probe/probe_options.h"
+#include "tools/wire_client/pass_phrase.h"
 #include "tools/wire_client/wire_client.h"
 
 namespace {
@@ -32,33 +31,14 @@ constexpr int kExitFailure = 2;
 constexpr std::int32_t kServerTimeCode = 20;
 constexpr std::int32_t kErrorReportCode = 60;
 
-/// The pass phrase from the settings file or the environment; nothing (after
-/// saying where it was looked for) when it is missing. The phrase itself is never printed.
-/// With a settings file, its port is the default too.
+/// The pass phrase; with a settings file, its port is the default too.
 std::optional<std::string> readPassPhrase(tools::ProbeOptions& options) {
-    if (options.configFile.empty()) {
-        const char* value = std::getenv(options.passPhraseVariable.c_str());
-        if (value == nullptr) {
-            std::cerr << "cg_probe: no pass phrase: $" << options.passPhraseVariable
-                      << " is not set\n";
-            return std::nullopt;
-        }
-        return std::string(value);
-    }
-    std::string error;
-    const auto settings = protocol::LoadServerData(options.configFile, error);
-    if (!settings) {
-        std::cerr << "cg_probe: " << error << "\n";
-        return std::nullopt;
-    }
-    if (settings->passPhrase.empty()) {
-        std::cerr << "cg_probe: settings file " << options.configFile
-                  << " has no \"passPhrase\" text\n";
-        return std::nullopt;
-    }
-    if (!options.portGiven)
+    std::optional<protocol::ServerData> settings;
+    auto phrase = tools::ReadPassPhrase({options.configFile, options.passPhraseVariable},
+                                        "cg_probe", std::cerr, &settings);
+    if (phrase && settings && !options.portGiven)
         options.port = settings->serverPort;
-    return settings->passPhrase;
+    return phrase;
 }
 
 bool sendAsThePlayerClientDoes(tools::WireClient& client, const protocol::Net_Message& message) {

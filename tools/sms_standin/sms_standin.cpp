@@ -165,8 +165,14 @@ void SmsStandin::serve(const std::atomic<bool>& stopFlag) {
 }
 
 std::vector<ReceivedSms> SmsStandin::received() const {
+    return receivedSince(0);
+}
+
+std::vector<ReceivedSms> SmsStandin::receivedSince(std::size_t first) const {
     std::lock_guard lock(mutex_);
-    return received_;
+    if (first >= received_.size())
+        return {};
+    return {received_.begin() + static_cast<std::ptrdiff_t>(first), received_.end()};
 }
 
 void SmsStandin::handleClient(int fd) {

@@ -54,6 +54,8 @@ class SmsStandin {
     void setConsoleEcho(bool on) { echo_ = on; }
 
     std::vector<ReceivedSms> received() const;
+    /// What arrived after the first `first` messages (a poller's next batch).
+    std::vector<ReceivedSms> receivedSince(std::size_t first) const;
     std::string address() const;  // "http://127.0.0.1:PORT/api/v1/sms/pattern/normal/send"
 
   private:
