@@ -102,7 +102,11 @@ void Engine::runUntil(const std::function<bool()>& stop) {
             continue;
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / targetFrameRate_));
-        std::this_thread::sleep_until(begin + period);
+        const Clock::time_point due = begin + period;
+        if (frameWait_)
+            frameWait_(due - Clock::now());
+        else
+            std::this_thread::sleep_until(due);
     }
 }
 

@@ -18,6 +18,7 @@
 // a `FakeFrameClock`, a `FakeUnixClock` and a fixed seed.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,12 +55,19 @@ class Engine {
 
     /// Runs one frame (see above).
     void frame();
-    /// Runs frames until `stop()` is true, pacing to the target frame rate (sleeps; the
-    /// only place the engine does). A rate of 0 or less runs unpaced.
+    /// Runs frames until `stop()` is true, pacing to the target frame rate (sleeps or
+    /// calls the frame wait; the only place the engine waits). A rate of 0 or less
+    /// runs unpaced.
     void runUntil(const std::function<bool()>& stop);
 
     void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int targetFrameRate() const { return targetFrameRate_; }
+
+    /// Waits up to the given time for the next frame; it may return early (a server
+    /// wakes up when a datagram arrives).
+    using FrameWait = std::function<void(std::chrono::nanoseconds)>;
+    /// How runUntil waits between frames; none (the default) sleeps.
+    void setFrameWait(FrameWait wait) { frameWait_ = std::move(wait); }
 
     /// First live component of type T in the persistent or the active scene.
     template <class T>
@@ -106,6 +114,7 @@ class Engine {
     bool hasPendingScene_ = false;
     int busy_ = 0;
     int targetFrameRate_ = 60;
+    FrameWait frameWait_;
 };
 
 }  // namespace engine

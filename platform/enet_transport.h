@@ -31,9 +31,9 @@ bool ensureEnetInitialized();
 class EnetServerTransport final : public ServerTransport {
   public:
     /// `reliableWindow`: packets in flight per connection (see the .cpp for how it
-    /// maps onto ENet). `initialCapacity`: connections the table is sized for up
-    /// front; it grows past that and is no limit.
-    explicit EnetServerTransport(int reliableWindow = 32, std::size_t initialCapacity = 64);
+    /// maps onto ENet). `capacity`: the connections served at once (the setting
+    /// `ccu`); a connect past it waits unanswered. 0 stands for ENet's ceiling, 4095.
+    explicit EnetServerTransport(int reliableWindow = 32, std::size_t capacity = 0);
     /// Tells every connected peer at once that the server is going, then closes the socket.
     ~EnetServerTransport() override;
     EnetServerTransport(const EnetServerTransport&) = delete;
@@ -46,12 +46,17 @@ class EnetServerTransport final : public ServerTransport {
     void update() override;
     ConnectionId accept() override;
     NetworkEvent popEvent(ConnectionId id) override;
+    std::vector<ConnectionId> takeReady() override;
+    /// Flushes, then waits on the socket.
+    void flushAndWait(std::chrono::nanoseconds timeout) override;
     bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
     void close(ConnectionId id) override;
     std::size_t capacity() const override;
     void setConnectionsPerAddress(std::size_t limit) override;
 
   private:
+    void markReady(ConnectionId id);
+
     /// Limits the reliable data in flight to `reliableWindow_` datagrams.
     void capWindow(_ENetPeer* peer) const;
     void applyPerAddressCap();
@@ -59,6 +64,7 @@ class EnetServerTransport final : public ServerTransport {
     struct Peer {
         _ENetPeer* peer = nullptr;  // null once ENet reported the disconnect
         std::deque<NetworkEvent> events;
+        bool ready = false;  // listed for the next takeReady()
     };
     _ENetHost* host_ = nullptr;
     int reliableWindow_;
@@ -66,6 +72,8 @@ class EnetServerTransport final : public ServerTransport {
     ConnectionId nextId_ = 1;
     std::unordered_map<ConnectionId, Peer> peers_;  // until each one's Disconnect is popped
     std::deque<ConnectionId> pendingAccept_;        // in arrival order
+    std::vector<ConnectionId> ready_;               // in the order of their first event
+    std::size_t peerSlots_;
 };
 
 class EnetClientTransport final : public ClientTransport {

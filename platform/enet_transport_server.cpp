@@ -1,5 +1,9 @@
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/enet_transport.h"
 #include "platform/enet_transport_detail.h"
@@ -7,10 +11,29 @@
 namespace platform {
 namespace {
 
-// ENet sizes its peer table when the host is created and cannot grow it. The
-// connection list of the server is meant to grow without limit, so the table is
-// created at ENet's own ceiling (the largest peer id its protocol can carry).
-constexpr std::size_t kPeerTableSize = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+// ENet sizes its peer table when the host is created and walks all of it on every
+// service call, so the table holds the configured capacity, not ENet's ceiling (the
+// largest peer id its protocol can carry).
+std::size_t peerTableSize(std::size_t capacity) {
+    return capacity == 0 ? std::size_t{ENET_PROTOCOL_MAXIMUM_PEER_ID}
+                         : std::min<std::size_t>(capacity, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+}
+
+// The socket buffers hold about a second of peak traffic (some 18,000 replies of
+// 640 bytes out, as many requests in), so a long frame is absorbed instead of
+// costing dropped datagrams and seconds of ENet resends. As root the system's
+// ceiling does not apply; elsewhere the largest size it allows is taken.
+constexpr int kSocketBufferBytes = 16 * 1024 * 1024;
+
+void enlargeBuffers(ENetSocket socket) {
+    for (const auto& [forced, plain] :
+         {std::pair{SO_RCVBUFFORCE, SO_RCVBUF}, std::pair{SO_SNDBUFFORCE, SO_SNDBUF}}) {
+        if (setsockopt(socket, SOL_SOCKET, forced, &kSocketBufferBytes,
+                       sizeof kSocketBufferBytes) != 0) {
+            setsockopt(socket, SOL_SOCKET, plain, &kSocketBufferBytes, sizeof kSocketBufferBytes);
+        }
+    }
+}
 
 // The reliability window is counted in packets in flight per connection. ENet
 // counts its flow-control window in bytes of reliable data sent and not yet
@@ -42,9 +65,9 @@ ConnectionId idOf(const ENetPeer* peer) {
 
 }  // namespace
 
-EnetServerTransport::EnetServerTransport(int reliableWindow, std::size_t initialCapacity)
-    : reliableWindow_(reliableWindow) {
-    peers_.reserve(initialCapacity);
+EnetServerTransport::EnetServerTransport(int reliableWindow, std::size_t capacity)
+    : reliableWindow_(reliableWindow), peerSlots_(peerTableSize(capacity)) {
+    peers_.reserve(peerSlots_);
 }
 
 EnetServerTransport::~EnetServerTransport() {
@@ -68,10 +91,11 @@ bool EnetServerTransport::listen(std::uint16_t port) {
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
     address.port = port;
-    host_ = enet_host_create(&address, kPeerTableSize, enet_detail::kChannelCount, 0, 0);
+    host_ = enet_host_create(&address, peerSlots_, enet_detail::kChannelCount, 0, 0);
     if (host_ == nullptr) {
         return false;
     }
+    enlargeBuffers(host_->socket);
     host_->maximumPacketSize = kMaxPayloadBytes;
     applyPerAddressCap();
     return true;
@@ -86,11 +110,11 @@ void EnetServerTransport::setConnectionsPerAddress(std::size_t limit) {
 // `duplicatePeers` connections (counting those still completing their handshake).
 void EnetServerTransport::applyPerAddressCap() {
     if (host_ != nullptr)
-        host_->duplicatePeers = perAddress_ == 0 ? kPeerTableSize : perAddress_;
+        host_->duplicatePeers = perAddress_ == 0 ? peerSlots_ : perAddress_;
 }
 
 std::size_t EnetServerTransport::capacity() const {
-    return kPeerTableSize;
+    return peerSlots_;
 }
 
 void EnetServerTransport::close(ConnectionId id) {
@@ -110,6 +134,7 @@ void EnetServerTransport::close(ConnectionId id) {
     NetworkEvent disconnect;
     disconnect.type = NetworkEvent::Type::Disconnect;
     found->second.events.push_back(std::move(disconnect));
+    markReady(id);
 }
 
 std::uint16_t EnetServerTransport::port() const {
@@ -141,6 +166,7 @@ void EnetServerTransport::update() {
                 }
                 found->second.events.push_back(
                     enet_detail::takeDataEvent(event.packet, event.channelID));
+                markReady(found->first);
                 break;
             }
             case ENET_EVENT_TYPE_DISCONNECT: {
@@ -154,6 +180,7 @@ void EnetServerTransport::update() {
                 NetworkEvent disconnect;
                 disconnect.type = NetworkEvent::Type::Disconnect;
                 found->second.events.push_back(std::move(disconnect));
+                markReady(found->first);
                 break;
             }
             case ENET_EVENT_TYPE_NONE:
@@ -161,6 +188,37 @@ void EnetServerTransport::update() {
         }
     }
     enet_host_flush(host_);
+}
+
+void EnetServerTransport::markReady(ConnectionId id) {
+    Peer& peer = peers_.at(id);
+    if (!peer.ready) {
+        peer.ready = true;
+        ready_.push_back(id);
+    }
+}
+
+std::vector<ConnectionId> EnetServerTransport::takeReady() {
+    std::vector<ConnectionId> ready;
+    ready.swap(ready_);
+    for (const ConnectionId id : ready) {
+        if (const auto found = peers_.find(id); found != peers_.end())
+            found->second.ready = false;
+    }
+    return ready;
+}
+
+void EnetServerTransport::flushAndWait(std::chrono::nanoseconds timeout) {
+    if (host_ == nullptr)
+        return;
+    enet_host_flush(host_);
+    if (timeout <= std::chrono::nanoseconds::zero())
+        return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+    const timespec wait{static_cast<time_t>(seconds.count()),
+                        static_cast<long>((timeout - seconds).count())};
+    pollfd socket{host_->socket, POLLIN, 0};
+    ppoll(&socket, 1, &wait, nullptr);
 }
 
 void EnetServerTransport::capWindow(_ENetPeer* peer) const {

@@ -83,6 +83,10 @@ void MemoryServerTransport::update() {
         if (!link.takenIn) {
             continue;
         }
+        if (!link.toServer.empty() && !link.ready) {
+            link.ready = true;
+            ready_.push_back(id);
+        }
         while (!link.toServer.empty()) {
             if (link.toServer.front().type == NetworkEvent::Type::Disconnect) {
                 link.disconnectTakenIn = true;
@@ -91,6 +95,16 @@ void MemoryServerTransport::update() {
             link.toServer.pop_front();
         }
     }
+}
+
+std::vector<ConnectionId> MemoryServerTransport::takeReady() {
+    std::vector<ConnectionId> ready;
+    ready.swap(ready_);
+    for (const ConnectionId id : ready) {
+        if (const auto found = network_.links_.find(id); found != network_.links_.end())
+            found->second.ready = false;
+    }
+    return ready;
 }
 
 ConnectionId MemoryServerTransport::accept() {
@@ -133,6 +147,10 @@ void MemoryServerTransport::close(ConnectionId id) {
     link.toServer.clear();
     link.serverInbox.clear();
     link.serverInbox.push_back(eventOf(NetworkEvent::Type::Disconnect));
+    if (!link.ready) {
+        link.ready = true;
+        ready_.push_back(id);
+    }
     link.toClient.clear();
     if (!link.clientClosed)
         link.toClient.push_back(eventOf(NetworkEvent::Type::Disconnect));

@@ -41,6 +41,8 @@ class MemoryServerTransport final : public ServerTransport {
     ConnectionId accept() override;
     /// Type::Empty for an id that is unknown, not yet taken in, or already gone.
     NetworkEvent popEvent(ConnectionId id) override;
+    std::vector<ConnectionId> takeReady() override;
+    void flushAndWait(std::chrono::nanoseconds) override {}
     /// Refused for an unknown id, for an id whose Disconnect this end has taken in,
     /// and for a payload above MemoryNetwork::maxPayload.
     bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
@@ -56,6 +58,7 @@ class MemoryServerTransport final : public ServerTransport {
     bool listening_ = false;
     std::uint16_t port_ = 0;
     std::size_t perAddress_ = 0;
+    std::vector<ConnectionId> ready_;
 };
 
 /// The port a memory server listens on when asked for port 0.
@@ -112,6 +115,7 @@ class MemoryNetwork {
     struct Link {
         std::deque<NetworkEvent> toServer;     // delivered to the server on its update()
         std::deque<NetworkEvent> serverInbox;  // taken in, waiting for popEvent
+        bool ready = false;                    // listed for the next takeReady()
         std::deque<NetworkEvent> toClient;     // delivered to the client on its update()
         std::string address;                   // the client end's source address
         bool takenIn = false;                  // the server's update() has seen the connect

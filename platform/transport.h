@@ -16,6 +16,7 @@
 // events arrive in which frame.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -52,6 +53,14 @@ class ServerTransport {
     virtual ConnectionId accept() = 0;
     /// The next event of one accepted connection (Type::Empty when none is left).
     virtual NetworkEvent popEvent(ConnectionId id) = 0;
+    /// The accepted connections that were given events since the last call, each
+    /// once, in the order their first event arrived: the loop visits these only, so
+    /// an idle connection costs nothing per frame.
+    virtual std::vector<ConnectionId> takeReady() = 0;
+    /// Sends everything queued so far, then waits until a datagram arrives or
+    /// `timeout` has passed: the server's loop waits here between frames instead of
+    /// sleeping blind. An in-memory transport returns at once.
+    virtual void flushAndWait(std::chrono::nanoseconds timeout) = 0;
     /// Queues one payload; false when refused (unknown or gone connection, payload
     /// too large, transport failure). Nothing is retried.
     virtual bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) = 0;

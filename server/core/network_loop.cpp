@@ -1,4 +1,5 @@
-// The per-frame network loop: accept, then walk every connection's events.
+// The per-frame network loop: accept, then walk the events of the connections that got any.
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -30,29 +31,24 @@ void ServerCode::acceptConnections() {
 }
 
 void ServerCode::walkConnectionEvents() {
-    std::size_t index = 0;
-    while (index < m_connections.size()) {
-        const NetworkConnection connection = m_connectionDetailes[index];
-        platform::NetworkEvent event = transport_->popEvent(m_connections[index]);
-        switch (event.type) {
-            case platform::NetworkEvent::Type::Data:
+    // Only the connections that were given something since the last frame: an idle
+    // connection costs the loop nothing.
+    for (const platform::ConnectionId id : transport_->takeReady()) {
+        const NetworkConnection connection{id};
+        for (platform::NetworkEvent event = transport_->popEvent(id);
+             event.type != platform::NetworkEvent::Type::Empty; event = transport_->popEvent(id)) {
+            if (event.type == platform::NetworkEvent::Type::Data) {
                 handleData(event, connection);
-                break;
-            case platform::NetworkEvent::Type::Disconnect:
+            } else if (event.type == platform::NetworkEvent::Type::Disconnect) {
                 runDisconnectSteps(connection);
-                CloseConnectionAt(index);
-                // The connection moved into this slot has not been visited this frame:
-                // go on at the same index while it is still inside the list.
-                break;
-            case platform::NetworkEvent::Type::Empty:
-                ++index;
-                break;
-            case platform::NetworkEvent::Type::Connect:
-                break;
+                const auto found = std::find(m_connections.begin(), m_connections.end(), id);
+                if (found != m_connections.end())
+                    CloseConnectionAt(static_cast<std::size_t>(found - m_connections.begin()));
+            }
+            // A handler may have ended the component (a fatal shutdown); stop walking then.
+            if (!transport_)
+                return;
         }
-        // A handler may have ended the component (a fatal shutdown); stop walking then.
-        if (!transport_)
-            return;
     }
 }
 

@@ -26,6 +26,12 @@ void ServerCode::awake() {
     isInstance_ = true;
     if (transport_)
         transport_->listen(serverData.serverPort);
+    // Between frames the loop waits on the network: what the frame queued leaves at
+    // once, and a request arriving early starts the next frame early.
+    engine().setFrameWait([this](std::chrono::nanoseconds timeout) {
+        if (transport_)
+            transport_->flushAndWait(timeout);
+    });
     const auto capacity = static_cast<std::size_t>(serverData.ccu > 0 ? serverData.ccu : 0);
     m_connections.reserve(capacity);
     m_connectionDetailes.reserve(capacity);
@@ -68,6 +74,7 @@ void ServerCode::runShutdownSteps() {
             engine::logLine(std::string("shutdown steps failed: ") + failure.what());
         }
     }
+    engine().setFrameWait({});
     transport_.reset();
     CloseAllConnections();
 }

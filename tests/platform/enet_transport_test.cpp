@@ -207,5 +207,40 @@ TEST(EnetServerTransport, ListensOnlyOnce) {
     EXPECT_FALSE(rival.listening());
 }
 
+TEST_F(EnetTransportTest, OnlyConnectionsThatSentAreReadyAndAReplyLeavesOnTheFlush) {
+    EnetClientTransport idle;
+    EnetClientTransport asking;
+    connect(idle);
+    const ConnectionId askingId = connect(asking);
+    server->takeReady();
+
+    const auto question = pattern(40);
+    ASSERT_TRUE(asking.send(Channel::Reliable, question));
+    std::vector<ConnectionId> ready;
+    ASSERT_TRUE(serviceUntil(
+        [&] {
+            for (const ConnectionId id : server->takeReady())
+                ready.push_back(id);
+            return !ready.empty();
+        },
+        {&asking, &idle}));
+    EXPECT_EQ(ready, std::vector<ConnectionId>{askingId}) << "the idle connection is not visited";
+    EXPECT_EQ(server->popEvent(askingId).payload, question);
+
+    // The reply goes out on flushAndWait alone: the server is not serviced again.
+    const auto reply = pattern(60);
+    ASSERT_TRUE(server->send(askingId, Channel::Reliable, reply));
+    server->flushAndWait(std::chrono::nanoseconds::zero());
+    NetworkEvent received;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (received.type == NetworkEvent::Type::Empty &&
+           std::chrono::steady_clock::now() < deadline) {
+        asking.update(2);
+        received = asking.pop();
+    }
+    EXPECT_EQ(received.type, NetworkEvent::Type::Data);
+    EXPECT_EQ(received.payload, reply);
+}
+
 }  // namespace
 }  // namespace platform

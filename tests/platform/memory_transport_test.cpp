@@ -243,3 +243,33 @@ TEST_F(MemoryTransportTest, OtherAddressesAreServedWhileOneAddressHoldsItsShare)
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(MemoryTransportTest, OnlyConnectionsGivenEventsAreReadyEachOnceInArrivalOrder) {
+    MemoryClientTransport idle(network), busy(network), leaving(network);
+    connectFully(idle);
+    const ConnectionId busyId = connectFully(busy);
+    const ConnectionId leavingId = connectFully(leaving);
+    EXPECT_TRUE(server.takeReady().empty()) << "connecting alone gives no event";
+
+    ASSERT_TRUE(busy.send(Channel::Reliable, bytes({1})));
+    ASSERT_TRUE(busy.send(Channel::Reliable, bytes({2})));
+    leaving.disconnect();
+    server.update();
+    EXPECT_EQ(server.takeReady(), (std::vector<ConnectionId>{busyId, leavingId}));
+    EXPECT_TRUE(server.takeReady().empty()) << "taken once, listed once";
+
+    // Events left unpopped are not listed again; a new event lists the connection again.
+    ASSERT_TRUE(busy.send(Channel::Reliable, bytes({3})));
+    server.update();
+    EXPECT_EQ(server.takeReady(), (std::vector<ConnectionId>{busyId}));
+
+    server.close(busyId);
+    EXPECT_EQ(server.takeReady(), (std::vector<ConnectionId>{busyId}))
+        << "a close from this side is an event too";
+}
+
+}  // namespace
+}  // namespace platform
