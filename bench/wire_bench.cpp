@@ -55,7 +55,60 @@ void BM_MD5EncryptionOnly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(json.size()));
 }
 
+// A room text as every seat gets it, made new for each round so no block of it was
+// enciphered before: seat lists with a hand of cards, about 600 bytes.
+std::string FreshRoomText(std::uint64_t& seed) {
+    std::string text;
+    for (int seat = 0; seat < 5; ++seat) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        text += std::to_string(seed) + ";بازیکن " + std::to_string(seat) +
+                ";3;hand:" + std::to_string(seed % 97) + "," + std::to_string(seed % 89) +
+                ";180;True$";
+    }
+    text.resize(600, '0');
+    return text;
+}
+
+// The same text with the hands of every seat but `seat` masked: the copies differ
+// only where a hand stands.
+std::string MaskedFor(const std::string& text, int seat) {
+    std::string copy = text;
+    int at = 0;
+    for (std::size_t pos = copy.find("hand:"); pos != std::string::npos;
+         pos = copy.find("hand:", pos + 1), ++at) {
+        if (at == seat)
+            continue;
+        for (std::size_t i = pos + 5; i < copy.size() && copy[i] != ';'; ++i)
+            copy[i] = '*';
+    }
+    return copy;
+}
+
+// One encipherment of a text no block of which was seen before.
+void BM_EncipherOneFreshCopy(benchmark::State& state) {
+    protocol::data::SetPassPhrase(kBenchPassPhrase);
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const std::string text = FreshRoomText(seed);
+        benchmark::DoNotOptimize(protocol::data::MD5Encryption(MaskedFor(text, 0)));
+    }
+}
+
+// A broadcast to five seats, each copy masked for its seat: should cost well under
+// twice one encipherment, since the copies share most of their blocks.
+void BM_EncipherFiveMaskedCopies(benchmark::State& state) {
+    protocol::data::SetPassPhrase(kBenchPassPhrase);
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const std::string text = FreshRoomText(seed);
+        for (int seat = 0; seat < 5; ++seat)
+            benchmark::DoNotOptimize(protocol::data::MD5Encryption(MaskedFor(text, seat)));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_EncipherOneFreshCopy);
+BENCHMARK(BM_EncipherFiveMaskedCopies);
 BENCHMARK(BM_EncodeServerMessage)->Arg(16)->Arg(3000);
 BENCHMARK(BM_MD5EncryptionOnly)->Arg(16)->Arg(3000);

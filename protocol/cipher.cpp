@@ -1,9 +1,12 @@
 #include "protocol/cipher.h"
 
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -19,6 +22,8 @@ constexpr std::size_t kBlockBytes = 8;
 struct CipherKey {
     bool isSet = false;
     std::array<unsigned char, kKeyBytes> bytes{};
+    // Counts key changes, so each thread's kept contexts know when to start over.
+    std::atomic<std::uint64_t> generation{0};
 };
 
 CipherKey& TheKey() {
@@ -41,30 +46,143 @@ const EVP_CIPHER* TwoKeyTripleDesEcb() {
     return cipher.get();
 }
 
-// One whole pass of the cipher over `input`; nothing when OpenSSL refuses, which on
-// deciphering includes a broken PKCS7 padding.
-std::optional<std::vector<unsigned char>> RunCipher(std::string_view input, bool encrypt) {
-    const EVP_CIPHER* cipher = TwoKeyTripleDesEcb();
-    const CipherKey& key = TheKey();
-    if (cipher == nullptr || !key.isSet || input.size() > static_cast<std::size_t>(INT_MAX) - 16) {
-        return std::nullopt;
+std::uint64_t BlockValue(const unsigned char* bytes) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, kBlockBytes);
+    return value;
+}
+
+// What one thread keeps per key: a context for each direction, made with the key
+// schedule once, and the blocks it enciphered lately. ECB enciphers every aligned
+// block on its own, so a block seen before (the copies of one broadcast, the same
+// seat list in the next message) is looked up instead of enciphered again.
+class KeptCipher {
+  public:
+    static KeptCipher* ForThisThread() {
+        thread_local std::unique_ptr<KeptCipher> kept;
+        const CipherKey& key = TheKey();
+        const std::uint64_t generation = key.generation.load();
+        if (!key.isSet || TwoKeyTripleDesEcb() == nullptr)
+            return nullptr;
+        if (!kept || kept->generation_ != generation) {
+            kept = std::make_unique<KeptCipher>();
+            if (!kept->start(key.bytes.data(), generation))
+                kept.reset();
+        }
+        return kept.get();
     }
-    const ContextPtr context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex2(context.get(), cipher, key.bytes.data(), nullptr,
-                                       encrypt ? 1 : 0, nullptr) != 1) {
-        return std::nullopt;
+
+    /// Enciphers whole blocks in place.
+    bool encipher(std::vector<unsigned char>& blocks) {
+        const std::size_t count = blocks.size() / kBlockBytes;
+        misses_.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            unsigned char* block = blocks.data() + i * kBlockBytes;
+            const std::uint64_t plain = BlockValue(block);
+            Entry& entry = table_[Slot(plain)];
+            if (entry.filled && entry.plain == plain) {
+                std::memcpy(block, &entry.cipher, kBlockBytes);
+            } else {
+                misses_.insert(misses_.end(), block, block + kBlockBytes);
+                missAt_.push_back(i);
+            }
+        }
+        if (!misses_.empty()) {
+            std::vector<unsigned char> out(misses_.size());
+            if (!run(encrypt_.get(), misses_.data(), misses_.size(), out.data()))
+                return false;
+            for (std::size_t m = 0; m < missAt_.size(); ++m) {
+                unsigned char* block = blocks.data() + missAt_[m] * kBlockBytes;
+                Entry& entry = table_[Slot(BlockValue(misses_.data() + m * kBlockBytes))];
+                entry.filled = true;
+                entry.plain = BlockValue(misses_.data() + m * kBlockBytes);
+                std::memcpy(&entry.cipher, out.data() + m * kBlockBytes, kBlockBytes);
+                std::memcpy(block, &entry.cipher, kBlockBytes);
+            }
+        }
+        missAt_.clear();
+        return true;
     }
-    std::vector<unsigned char> output(input.size() + kBlockBytes);
-    int written = 0;
-    int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written,
-                         reinterpret_cast<const unsigned char*>(input.data()),
-                         static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
-        return std::nullopt;
+
+    bool decipher(const unsigned char* input, std::size_t size, unsigned char* output) {
+        return run(decrypt_.get(), input, size, output);
     }
-    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
-    return output;
+
+  private:
+    struct Entry {
+        std::uint64_t plain = 0;
+        std::uint64_t cipher = 0;
+        bool filled = false;
+    };
+    static constexpr std::size_t kTableSlots = 1U << 14;
+
+    static std::size_t Slot(std::uint64_t plain) {
+        return static_cast<std::size_t>((plain * 0x9E3779B97F4A7C15ULL) >> 50) & (kTableSlots - 1);
+    }
+
+    bool start(const unsigned char* key, std::uint64_t generation) {
+        generation_ = generation;
+        table_.resize(kTableSlots);
+        encrypt_.reset(EVP_CIPHER_CTX_new());
+        decrypt_.reset(EVP_CIPHER_CTX_new());
+        // Padding is done here, so each call is a pure function of whole blocks and
+        // a context needs no new start between messages.
+        return encrypt_ && decrypt_ &&
+               EVP_CipherInit_ex2(encrypt_.get(), TwoKeyTripleDesEcb(), key, nullptr, 1, nullptr) ==
+                   1 &&
+               EVP_CipherInit_ex2(decrypt_.get(), TwoKeyTripleDesEcb(), key, nullptr, 0, nullptr) ==
+                   1 &&
+               EVP_CIPHER_CTX_set_padding(encrypt_.get(), 0) == 1 &&
+               EVP_CIPHER_CTX_set_padding(decrypt_.get(), 0) == 1;
+    }
+
+    static bool run(EVP_CIPHER_CTX* context, const unsigned char* input, std::size_t size,
+                    unsigned char* output) {
+        int written = 0;
+        return size <= static_cast<std::size_t>(INT_MAX) &&
+               EVP_CipherUpdate(context, output, &written, input, static_cast<int>(size)) == 1 &&
+               static_cast<std::size_t>(written) == size;
+    }
+
+    std::uint64_t generation_ = 0;
+    ContextPtr encrypt_;
+    ContextPtr decrypt_;
+    std::vector<Entry> table_;
+    std::vector<unsigned char> misses_;
+    std::vector<std::size_t> missAt_;
+};
+
+// The text with PKCS7 padding, enciphered; nothing when no key is set or OpenSSL refuses.
+std::optional<std::vector<unsigned char>> Encipher(std::string_view text) {
+    KeptCipher* cipher = KeptCipher::ForThisThread();
+    if (cipher == nullptr || text.size() > static_cast<std::size_t>(INT_MAX) - 16)
+        return std::nullopt;
+    const std::size_t padding = kBlockBytes - text.size() % kBlockBytes;
+    std::vector<unsigned char> blocks(text.size() + padding, static_cast<unsigned char>(padding));
+    std::memcpy(blocks.data(), text.data(), text.size());
+    if (!cipher->encipher(blocks))
+        return std::nullopt;
+    return blocks;
+}
+
+// The deciphered whole blocks without their PKCS7 padding; nothing for a broken padding.
+std::optional<std::string> Decipher(std::string_view blocks) {
+    KeptCipher* cipher = KeptCipher::ForThisThread();
+    if (cipher == nullptr || blocks.empty() || blocks.size() % kBlockBytes != 0)
+        return std::nullopt;
+    std::string plain(blocks.size(), '\0');
+    if (!cipher->decipher(reinterpret_cast<const unsigned char*>(blocks.data()), blocks.size(),
+                          reinterpret_cast<unsigned char*>(plain.data())))
+        return std::nullopt;
+    const auto padding = static_cast<unsigned char>(plain.back());
+    if (padding == 0 || padding > kBlockBytes)
+        return std::nullopt;
+    for (std::size_t i = plain.size() - padding; i < plain.size(); ++i) {
+        if (static_cast<unsigned char>(plain[i]) != padding)
+            return std::nullopt;
+    }
+    plain.resize(plain.size() - padding);
+    return plain;
 }
 
 std::string ToBase64(const std::vector<unsigned char>& bytes) {
@@ -129,6 +247,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 void data::SetPassPhrase(std::string_view passPhrase) {
     CipherKey& key = TheKey();
     key.isSet = false;
+    ++key.generation;
     if (passPhrase.empty()) {
         return;  // an empty phrase clears the key: nothing is enciphered any more
     }
@@ -145,7 +264,7 @@ bool data::HasPassPhrase() {
 }
 
 std::string data::MD5Encryption(std::string_view text) {
-    const auto cipherText = RunCipher(text, /*encrypt=*/true);
+    const auto cipherText = Encipher(text);
     return cipherText ? ToBase64(*cipherText) : std::string();
 }
 
@@ -154,11 +273,11 @@ std::optional<std::string> data::MD5Decryption(std::string_view text) {
     if (!cipherText || cipherText->size() % kBlockBytes != 0) {
         return std::nullopt;
     }
-    const auto plain = RunCipher(*cipherText, /*encrypt=*/false);
+    auto plain = Decipher(*cipherText);
     if (!plain) {
         return std::nullopt;
     }
-    std::string result(plain->begin(), plain->end());
+    std::string result = std::move(*plain);
     // A wrong key passes the padding check now and then; its output is almost never
     // UTF-8, and a text that is not UTF-8 is no message either way.
     if (!IsValidUtf8(result)) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace protocol {
 namespace {
@@ -39,6 +41,28 @@ TEST_F(CipherTest, MatchesIndependentlyComputedCipherTexts) {
         EXPECT_EQ(data::MD5Encryption(plain), cipher) << plain;
         EXPECT_EQ(data::MD5Decryption(cipher), plain) << cipher;
     }
+}
+
+// Blocks are remembered per thread once enciphered: what another thread, or a text
+// that shares blocks with an earlier one, gets must still be the cipher's own result.
+TEST_F(CipherTest, RememberedBlocksGiveTheSameTextsOnEveryThread) {
+    const std::string persian = kKnownAnswers[3].plain;
+    const std::string reordered = persian.substr(8) + persian.substr(0, 8);
+    const std::string alone = data::MD5Encryption(reordered);
+    for (const auto& [plain, cipher] : kKnownAnswers)
+        EXPECT_EQ(data::MD5Encryption(plain), cipher) << plain;
+    EXPECT_EQ(data::MD5Encryption(reordered), alone);
+    EXPECT_EQ(data::MD5Decryption(alone), reordered);
+
+    std::vector<std::string> elsewhere;
+    std::thread other([&] {
+        for (const auto& [plain, cipher] : kKnownAnswers)
+            elsewhere.push_back(data::MD5Encryption(plain));
+    });
+    other.join();
+    ASSERT_EQ(elsewhere.size(), std::size(kKnownAnswers));
+    for (std::size_t i = 0; i < elsewhere.size(); ++i)
+        EXPECT_EQ(elsewhere[i], kKnownAnswers[i].cipher);
 }
 
 TEST_F(CipherTest, EmptyTextIsOnePaddingBlock) {

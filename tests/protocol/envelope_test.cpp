@@ -157,3 +157,34 @@ TEST(EnvelopeReader, SurvivesDeepNesting) {
 
 }  // namespace
 }  // namespace protocol
+
+namespace protocol {
+namespace {
+
+// The writer's own shape is read on a short path; every other spelling goes through
+// the JSON parser. Both must agree on what is an envelope.
+TEST(EnvelopeShapes, TheWritersShapeAndOtherSpellingsReadAlike) {
+    const struct {
+        std::string text;
+        std::optional<Net_Message> expected;
+    } cases[] = {
+        {R"({"oprator":59,"handler":0,"data":"17"})", Net_Message{59, 0, "17"}},
+        {R"({"oprator":-5,"handler":255,"data":null})", Net_Message{-5, 255, std::nullopt}},
+        {R"({"oprator":59,"handler":0,"data":"سلام"})", Net_Message{59, 0, "سلام"}},
+        {R"({"oprator":59,"handler":0,"data":"a\"b\\c\n"})", Net_Message{59, 0, "a\"b\\c\n"}},
+        {R"({ "oprator": 59, "handler": 0, "data": "17" })", Net_Message{59, 0, "17"}},
+        {R"({"oprator":059,"handler":0,"data":"17"})", std::nullopt},
+        {R"({"oprator":59,"handler":256,"data":"17"})", std::nullopt},
+        {R"({"oprator":59,"handler":-1,"data":"17"})", std::nullopt},
+        {R"({"oprator":2147483648,"handler":0,"data":"17"})", std::nullopt},
+        {R"({"oprator":59,"handler":0,"data":"17"}x)", std::nullopt},
+        {"{\"oprator\":59,\"handler\":0,\"data\":\"\xff\"}", std::nullopt},
+        {"{\"oprator\":59,\"handler\":0,\"data\":\"a\tb\"}", std::nullopt},
+        {R"({"oprator":59,"handler":0,"data":"17)", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadEnvelope(c.text), c.expected) << c.text;
+}
+
+}  // namespace
+}  // namespace protocol
