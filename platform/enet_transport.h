@@ -42,7 +42,7 @@ class EnetServerTransport final : public ServerTransport {
     bool listen(std::uint16_t port) override;
     bool listening() const override { return host_ != nullptr; }
     std::uint16_t port() const override;
-    /// Services ENet until it has nothing more to hand over, then flushes.
+    /// Services ENet until it has nothing more to hand over.
     void update() override;
     ConnectionId accept() override;
     NetworkEvent popEvent(ConnectionId id) override;
@@ -74,6 +74,8 @@ class EnetServerTransport final : public ServerTransport {
     std::deque<ConnectionId> pendingAccept_;        // in arrival order
     std::vector<ConnectionId> ready_;               // in the order of their first event
     std::size_t peerSlots_;
+    bool queued_ = false;     // something was sent since the last flush
+    bool busyFrame_ = false;  // data arrived since the last wait
 };
 
 class EnetClientTransport final : public ClientTransport {

@@ -1,5 +1,6 @@
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -167,6 +168,7 @@ void EnetServerTransport::update() {
                 found->second.events.push_back(
                     enet_detail::takeDataEvent(event.packet, event.channelID));
                 markReady(found->first);
+                busyFrame_ = true;
                 break;
             }
             case ENET_EVENT_TYPE_DISCONNECT: {
@@ -187,7 +189,8 @@ void EnetServerTransport::update() {
                 break;
         }
     }
-    enet_host_flush(host_);
+    // No flush here: each service call has sent what was queued (and the
+    // acknowledgements), and the frame's replies leave in flushAndWait.
 }
 
 void EnetServerTransport::markReady(ConnectionId id) {
@@ -211,12 +214,25 @@ std::vector<ConnectionId> EnetServerTransport::takeReady() {
 void EnetServerTransport::flushAndWait(std::chrono::nanoseconds timeout) {
     if (host_ == nullptr)
         return;
-    enet_host_flush(host_);
+    // A flush walks every peer: only when this frame queued something.
+    if (queued_) {
+        enet_host_flush(host_);
+        queued_ = false;
+    }
+    const bool busy = busyFrame_;
+    busyFrame_ = false;
     if (timeout <= std::chrono::nanoseconds::zero())
         return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
     const timespec wait{static_cast<time_t>(seconds.count()),
                         static_cast<long>((timeout - seconds).count())};
+    // After a frame that had traffic the loop keeps its pace, so everything arriving
+    // meanwhile is taken in one frame; after an idle frame the next datagram starts a
+    // frame at once, so a lone request costs a network round trip and no more.
+    if (busy) {
+        nanosleep(&wait, nullptr);
+        return;
+    }
     pollfd socket{host_->socket, POLLIN, 0};
     ppoll(&socket, 1, &wait, nullptr);
 }
@@ -257,6 +273,7 @@ bool EnetServerTransport::send(ConnectionId id, Channel channel,
         return false;
     }
     capWindow(found->second.peer);
+    queued_ = true;
     return enet_detail::sendPacket(found->second.peer, channel, payload);
 }
 
