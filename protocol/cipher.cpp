@@ -1,5 +1,6 @@
 #include "protocol/cipher.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
@@ -159,7 +160,7 @@ std::optional<std::vector<unsigned char>> Encipher(std::string_view text) {
         return std::nullopt;
     const std::size_t padding = kBlockBytes - text.size() % kBlockBytes;
     std::vector<unsigned char> blocks(text.size() + padding, static_cast<unsigned char>(padding));
-    std::memcpy(blocks.data(), text.data(), text.size());
+    std::copy(text.begin(), text.end(), blocks.begin());
     if (!cipher->encipher(blocks))
         return std::nullopt;
     return blocks;
