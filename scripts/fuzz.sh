@@ -7,7 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${FUZZ_SECONDS:-30}"
-bash "$root/scripts/build.sh" fuzz
+bash "$root/scripts/build.sh" fuzz fuzz_all
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
