@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "server/store/sqlite_connection.h"
 #include "server/store/sqlite_sql.h"
 
 namespace store {
@@ -60,20 +61,15 @@ void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file,
+                                               int checkpointPages) {
     std::error_code error;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), error);
     if (error)
         throw StoreError("cannot create the data folder: " + error.message());
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        throw StoreError("cannot open the store: " + message);
-    }
+    sqlite3* db =
+        sqlite::OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "the store");
     std::unique_ptr<SqliteStore> store(new SqliteStore(db));
     store->execute("PRAGMA journal_mode=WAL");
     if (store->journalMode() != "wal")
@@ -85,11 +81,30 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
             store->execute(sqlite::CreateIdIndexSql(collection));
         }
     });
+    // The hook takes the place of SQLite's own checkpoint after a commit, which would
+    // run on this thread and hold the caller for as long as the copy takes.
+    store->checkpointPages_ = checkpointPages;
+    store->checkpointer_ = std::make_unique<WalCheckpointer>(file);
+    sqlite3_wal_hook(db, &SqliteStore::onCommitToLog, store.get());
     return store;
+}
+
+int SqliteStore::onCommitToLog(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+    auto* store = static_cast<SqliteStore*>(self);
+    if (pages >= store->checkpointPages_)
+        store->checkpointer_->request();
+    return SQLITE_OK;
+}
+
+void SqliteStore::waitForCheckpoints() {
+    checkpointer_->waitIdle();
 }
 
 SqliteStore::~SqliteStore() {
     statements_.clear();
+    // The checkpoint connection closes first, so this last one copies the rest of
+    // the log back and removes it.
+    checkpointer_.reset();
     sqlite3_close(db_);
 }
 

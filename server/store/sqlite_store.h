@@ -3,7 +3,9 @@
 // Opening creates the file (and its folder) when missing, with one table per
 // collection of the fixed list and a unique index on `_id` in each. The file runs in
 // WAL mode with synchronous=NORMAL: a crash of the process loses no committed write;
-// a power loss may lose the last ones, never the file's consistency.
+// a power loss may lose the last ones, never the file's consistency. The log is
+// copied back into the file by a checkpoint thread of its own (wal_checkpointer.h)
+// once it holds `checkpointPages` pages, never by the thread that commits.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "server/store/document_store.h"
+#include "server/store/wal_checkpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,8 +28,13 @@ struct Statement;
 
 class SqliteStore final : public DocumentStore {
   public:
+    /// The log's length, in pages, that asks the checkpoint thread for a checkpoint
+    /// (SQLite's own default bound: about 4 MB).
+    static constexpr int kCheckpointPages = 1000;
+
     /// Opens or creates the store at `file`. Throws StoreError when it cannot.
-    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file);
+    static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,
+                                             int checkpointPages = kCheckpointPages);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -53,11 +61,15 @@ class SqliteStore final : public DocumentStore {
     std::string journalMode();
     /// 1 (NORMAL) once open.
     int synchronousLevel();
+    /// Waits until the checkpoint thread has nothing pending or running.
+    void waitForCheckpoints();
     /// Caps the file at this many pages, as a full disk would (tests of failing writes).
     void setPageLimit(long long pages);
 
   private:
     explicit SqliteStore(sqlite3* db) : db_(db) {}
+    /// Called by SQLite after each commit with the log's length in pages.
+    static int onCommitToLog(void* self, sqlite3* db, const char* name, int pages);
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };
@@ -73,6 +85,8 @@ class SqliteStore final : public DocumentStore {
     [[noreturn]] void fail(const std::string& what);
 
     sqlite3* db_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // ends before db_ closes
+    int checkpointPages_ = kCheckpointPages;
     int depth_ = 0;  // open savepoints of runInTransaction
     std::unordered_map<std::string, PreparedStatement> statements_;
 };
