@@ -12,8 +12,8 @@ namespace match_board {
 /// A centred cream text of `size` pixels at `rect` in `parent`.
 ui::Text& AddViewText(ui::Widget& parent, const std::string& name, ui::Rect rect, int size);
 
-/// Sets `text` in `label` at `preferred` pixels or smaller, so that a line of it fits
-/// the label's width (a glyph of Persian script is taken as about half the size wide).
+/// Sets `text` in `label` at `preferred` pixels, drawn smaller where a line is wider than
+/// the label (`ui::TextOverflow::FitWidth`).
 void SetFittedText(ui::Text& label, const std::string& text, int preferred);
 
 }  // namespace match_board
