@@ -36,13 +36,20 @@ void DataSenderToClient::startGame(const RoomData& /*room*/, const std::string& 
 }
 
 void DataSenderToClient::startGameInitialize(const RoomData& room, const std::string& userId) {
+    if (!OnlineConnectionOfUser(links.host, userId).IsCreated())
+        return;
+    startGameInitialize(room, userId, BuildDealText(room, links.db));
+}
+
+void DataSenderToClient::startGameInitialize(const RoomData& /*room*/, const std::string& userId,
+                                             const std::string& dealText) {
     const NetworkConnection connection = OnlineConnectionOfUser(links.host, userId);
     if (!connection.IsCreated())
         return;
     protocol::Net_Message message;
     message.oprator = protocol::code(NetMsg_Main::gameInitFromServer);
     // Each player gets his own copy: his hand in clear, the other hands and the deck masked.
-    message.data = MaskGameText(BuildDealText(room, links.db), userId);
+    message.data = MaskGameText(dealText, userId);
     links.host.SendPacketToClient(message, connection);
 }
 

@@ -1,5 +1,6 @@
-// A document store that counts the reads made through it and passes every call on
-// to the store it wraps, so a test can show that a path reads nothing.
+// A document store that counts the reads and the commits made through it and passes
+// every call on to the store it wraps, so a test can show that a path reads nothing
+// or commits once.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,11 @@ class CountingStore final : public store_test::ForwardingStore {
     int reads() const { return reads_; }
     void resetReads() { reads_ = 0; }
 
+    /// Commits since the start or the last `resetCommits`: each outermost transaction
+    /// and each write made outside of one.
+    int commits() const { return commits_; }
+    void resetCommits() { commits_ = 0; }
+
     std::int64_t count(store::Collection c, const store::Filter& f) override {
         ++reads_;
         return ForwardingStore::count(c, f);
@@ -29,8 +35,41 @@ class CountingStore final : public store_test::ForwardingStore {
         return ForwardingStore::find(c, o);
     }
 
+    void insertOne(store::Collection c, const store::Document& d) override {
+        countWrite();
+        ForwardingStore::insertOne(c, d);
+    }
+    bool replaceOne(store::Collection c, const store::Filter& f,
+                    const store::Document& d) override {
+        countWrite();
+        return ForwardingStore::replaceOne(c, f, d);
+    }
+    void saveById(store::Collection c, const store::Document& d) override {
+        countWrite();
+        ForwardingStore::saveById(c, d);
+    }
+    std::int64_t deleteMany(store::Collection c, const store::Filter& f) override {
+        countWrite();
+        return ForwardingStore::deleteMany(c, f);
+    }
+    void runInTransaction(const std::function<void()>& work) override {
+        countWrite();
+        ++depth_;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth_};
+        ForwardingStore::runInTransaction(work);
+    }
+
   private:
+    void countWrite() {
+        if (depth_ == 0)
+            ++commits_;
+    }
     int reads_ = 0;
+    int commits_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace testing_support

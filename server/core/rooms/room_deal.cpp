@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "server/core/rooms/deal_text.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/rooms/shuffle.h"
 #include "server/core/server_code.h"
@@ -54,8 +55,11 @@ void ServerRoomManager::startGameInitialize(RoomData& room) {
     room.status = kNewTurnStatus;
     room.coins = kBankAtDeal;
     room.userTurn = 0;
+    // Built once: each seat's copy differs only in what the mask hides.
+    const std::string dealText = BuildDealText(room, links.db);
     for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i)
-        links.dataSenderToClient.startGameInitialize(room, std::string(room.inRoomUserDatas[i].id));
+        links.dataSenderToClient.startGameInitialize(room, std::string(room.inRoomUserDatas[i].id),
+                                                     dealText);
 }
 
 void ServerRoomManager::alertToClientsStartGames(const RoomPtr& room) {

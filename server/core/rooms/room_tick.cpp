@@ -103,20 +103,31 @@ void ServerRoomManager::update() {
 }
 
 void ServerRoomManager::HandleRooms() {
-    std::size_t position = 0;
-    while (position < rooms.size()) {
-        const RoomPtr room = rooms[position];
-        // One boundary per room: a storage failure in one room's rules must not stop the
-        // tick for the others nor end the server (nothing above the tick catches).
-        try {
-            RunRoomRules(*this, room);
-        } catch (const std::exception& failure) {
-            engine::logLine("room tick failed for room " + room->id + ": " + failure.what());
-        }
-        // A destroyed room has left its place to the room behind it, which is visited
-        // at the same position in this same tick.
-        if (position < rooms.size() && rooms[position] == room)
-            ++position;
+    // The tick's store work is one transaction, so the deals and starts of many rooms
+    // commit once instead of once for every seat; each room runs in a nested one, so
+    // a failure undoes that room's writes only.
+    try {
+        links.db.RunInTransaction([this] {
+            std::size_t position = 0;
+            while (position < rooms.size()) {
+                const RoomPtr room = rooms[position];
+                // One boundary per room: a storage failure in one room's rules must not
+                // stop the tick for the others nor end the server.
+                try {
+                    links.db.RunInTransaction([&] { RunRoomRules(*this, room); });
+                } catch (const std::exception& failure) {
+                    engine::logLine("room tick failed for room " + room->id + ": " +
+                                    failure.what());
+                }
+                // A destroyed room has left its place to the room behind it, which is
+                // visited at the same position in this same tick.
+                if (position < rooms.size() && rooms[position] == room)
+                    ++position;
+            }
+        });
+    } catch (const std::exception& failure) {
+        // The commit itself failed (a full disk): every room's writes of this tick are undone.
+        engine::logLine(std::string("room tick's store work failed: ") + failure.what());
     }
 }
 

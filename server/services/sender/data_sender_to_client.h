@@ -73,6 +73,10 @@ class DataSenderToClient : public engine::Component {
     /// Code 11 to the user: the deal text of the room as it stands now. Also sent to a
     /// player who comes back into his running match.
     void startGameInitialize(const RoomData& room, const std::string& userId);
+    /// The same with the room's deal text already built (`BuildDealText`): a deal
+    /// reads the seats' records once for all of them.
+    void startGameInitialize(const RoomData& room, const std::string& userId,
+                             const std::string& dealText);
 
     // --- Coins (data_sender_coins.cpp). A user id without a money record gets nothing.
 

@@ -66,7 +66,9 @@ class RoomsFixture : public ::testing::Test {
   protected:
     static constexpr double kFrameStep = 0.1;
 
-    explicit RoomsFixture(protocol::ServerData data = RoomsServerData()) : server(std::move(data)) {
+    explicit RoomsFixture(protocol::ServerData data = RoomsServerData(),
+                          std::unique_ptr<store::DocumentStore> store = nullptr)
+        : server(std::move(data), std::move(store)) {
         // Ten frames a second keeps a tick cheap; every wait of the server is a multiple.
         server.frameClock.setStep(kFrameStep);
         server.frames(1);  // the first tick runs in the first frame
