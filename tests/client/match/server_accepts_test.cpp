@@ -85,7 +85,7 @@ std::function<void(match::GameManager&)> Target(DecisionButton opener, const std
     };
 }
 
-bool Holds(const std::vector<int>& answers, std::initializer_list<NetMsg_Main> any) {
+bool Holds(const std::vector<int>& answers, const std::vector<NetMsg_Main>& any) {
     return std::any_of(any.begin(), any.end(), [&](NetMsg_Main code) {
         return std::find(answers.begin(), answers.end(), protocol::code(code)) != answers.end();
     });
@@ -136,7 +136,7 @@ TEST(ServerAcceptsTest, TheAnswersToAnOpenDecision) {
         std::function<void(ClientOnServer&)> open;  // the turn player's action
         std::string sender;
         DecisionButton button;
-        std::initializer_list<NetMsg_Main> answers;
+        std::vector<NetMsg_Main> answers;
     };
     auto turnDoes = [](std::function<void(match::GameManager&)> pick, int coins = 3) {
         return [pick, coins](ClientOnServer& s) {
