@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "server/core/admin/admin_room_handlers.h"
+#include "server/core/bots/ai.h"
 #include "server/core/match/handle_game_function.h"
 #include "server/core/referral_prize_check.h"
 #include "server/core/rooms/server_room_manager.h"
@@ -36,6 +37,7 @@ ServerLinks::ServerLinks(engine::Scene& scene, const protocol::ServerData& serve
       serverRoomManager(scene.add<ServerRoomManager>(*this, serverData)),
       handleUIFunction(scene.add<HandleUIFunction>(*this)),
       handleGameFunction(scene.add<HandleGameFunction>(*this)),
+      aI(scene.add<AI>(*this)),
       serverCode(scene.add<ServerCode>(*this, serverData, std::move(transport))),
       host(serverCode),
       admin(scene.add<M_serverHandlerManagment>(*this)),
@@ -43,6 +45,8 @@ ServerLinks::ServerLinks(engine::Scene& scene, const protocol::ServerData& serve
     serverCode.serverSettings = settings;
     serverRoomManager.matchRules.use(handleGameFunction);
     serverRoomManager.actionTimeouts.use(handleGameFunction);
+    serverRoomManager.bots.use(aI);
+    handleGameFunction.bots.use(aI);
 }
 
 ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData& serverData,
@@ -59,6 +63,7 @@ ServerCode& AssembleServerScene(engine::Scene& scene, const protocol::ServerData
     links.serverRoomManager.dontDestroyOnLoad();
     links.handleUIFunction.dontDestroyOnLoad();
     links.handleGameFunction.dontDestroyOnLoad();
+    links.aI.dontDestroyOnLoad();
     links.db.prizeList = settings.prizeList;
     auto& referral = scene.add<ReferralPrizeCheck>(links.db);
     links.serverRoomManager.referralPrizes.use(referral);

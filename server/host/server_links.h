@@ -31,6 +31,7 @@ class ServerCode;
 class DataSenderToClient;
 class HandleUIFunction;
 class HandleGameFunction;
+class AI;
 class ServerRoomManager;
 class M_serverHandlerManagment;
 class AdminRoomHandlers;
@@ -53,6 +54,8 @@ struct ServerLinks {
     ServerRoomManager& serverRoomManager;
     HandleUIFunction& handleUIFunction;
     HandleGameFunction& handleGameFunction;
+    /// The computer-controlled players.
+    AI& aI;
     ServerCode& serverCode;
     /// The connections and the sends (the server component itself, seen from below).
     ServerHost& host;

@@ -28,6 +28,30 @@ bool ReadPrizeList(const nlohmann::json& root, PrizeList& ladder, std::string& e
     return true;
 }
 
+// The bots' tuning: an object of whole numbers and the one switch.
+bool ReadAINumber(const nlohmann::json& root, AINumber& tuning, std::string& error) {
+    const auto it = root.find("aiNumber");
+    if (it == root.end() || it->is_null())
+        return true;
+    if (!it->is_object()) {
+        error = "setting \"aiNumber\" must be an object";
+        return false;
+    }
+    using protocol::settings::Read;
+    return Read(*it, "cpuActive", tuning.cpuActive, error) &&
+           Read(*it, "minWaitTime", tuning.minWaitTime, error) &&
+           Read(*it, "maxWaitTime", tuning.maxWaitTime, error) &&
+           Read(*it, "coin2CrossPlay", tuning.coin2CrossPlay, error) &&
+           Read(*it, "coin2Challenge", tuning.coin2Challenge, error) &&
+           Read(*it, "bozorgzadeChallenge", tuning.bozorgzadeChallenge, error) &&
+           Read(*it, "safirChallenge", tuning.safirChallenge, error) &&
+           Read(*it, "turnerAcceptForcedMoney", tuning.turnerAcceptForcedMoney, error) &&
+           Read(*it, "challengerPLayOnKiller_UserAssiner",
+                tuning.challengerPLayOnKiller_UserAssiner, error) &&
+           Read(*it, "acceptPLayOnKiller_UserAssiner", tuning.acceptPLayOnKiller_UserAssiner,
+                error);
+}
+
 }  // namespace
 
 std::optional<ServerSettings> ParseServerSettings(const std::string& jsonText, std::string& error) {
@@ -43,7 +67,8 @@ std::optional<ServerSettings> ParseServerSettings(const std::string& jsonText, s
                     Read(*root, "loginWithNameEnabled", settings.loginWithNameEnabled, error) &&
                     Read(*root, "connectionsPerAddress", settings.connectionsPerAddress, error) &&
                     Read(*root, "loginWaitSeconds", settings.loginWaitSeconds, error) &&
-                    ReadPrizeList(*root, settings.prizeList, error);
+                    ReadPrizeList(*root, settings.prizeList, error) &&
+                    ReadAINumber(*root, settings.aINumber, error);
     if (!ok)
         return std::nullopt;
     protocol::settings::OverrideFromEnvironment("CARDGAME_SMS_KEY", settings.sms.key);

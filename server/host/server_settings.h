@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "server/host/ai_number.h"
 #include "server/host/prize.h"
 
 namespace server {
@@ -47,6 +48,8 @@ struct ServerSettings {
     unsigned loginWaitSeconds = 15 * 60;
     /// The referral prize ladder (key "prizeList": a list of {"type", "value"}).
     PrizeList prizeList;
+    /// The tuning of the computer-controlled players (key "aiNumber").
+    AINumber aINumber;
 };
 
 /// Reads the server's settings from a JSON object text. Absent keys keep their

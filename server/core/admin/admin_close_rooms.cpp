@@ -30,7 +30,7 @@ void AdminRoomHandlers::closeSeatsOf(RoomData& room) {
     const bool started = HasStarted(room.inGame);
     for (InRoomUserData& seat : room.inRoomUserDatas) {
         if (seat.isCpu == 1 || (started && seat.isDead == SeatStatus::left)) {
-            links.serverRoomManager.bots->UnHoldCpuUser(seat.id);
+            links.serverRoomManager.bots->UnHoldCpuUser(seat.id, room.id);
             continue;
         }
         const char* notice = kNotStarted;

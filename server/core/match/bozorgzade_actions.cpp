@@ -14,7 +14,11 @@ namespace decision = coin_decisions;
 }  // namespace
 
 void HandleGameFunction::GameFunction_b1(const std::string& msgData, const std::string& senderId) {
-    OpenTakeFromBank(msgData, senderId, 3, decision::b3, code(NetMsg_Main::b2));
+    RoomPtr room = OpenTakeFromBank(msgData, senderId, 3, decision::b3, code(NetMsg_Main::b2));
+    if (!room)
+        return;
+    bots->NeedChallengerForOnePersonThatSayIHaveBozorgzade(room);
+    BotChat(room, senderId, 2, kChatAtOnce);
 }
 
 void HandleGameFunction::GameFunction_b3(const ActionData& entry) {
@@ -30,7 +34,11 @@ void HandleGameFunction::GameFunction_b4(const std::string& msgData, const std::
     room.userChallenger = senderId;
     const std::string claimer = TurnSeat(room).id;
     const std::vector<std::string> hand = CardsOfHand(TurnSeat(room).cardInHand.value_or(""));
-    if (HandHoldsRole(hand, role_number::bozorgzade)) {
+    const std::string turner = room.userLastTurnerId.value_or("");
+    const bool claimWasTrue = HandHoldsRole(hand, role_number::bozorgzade);
+    BotChat(request->room, claimWasTrue ? turner : senderId, 5, kChatAfterOutcome);
+    BotChat(request->room, claimWasTrue ? senderId : turner, 7, kChatAfterOutcome);
+    if (claimWasTrue) {
         VoidCartMustDelete(room, senderId);
         PayFromBank(room, TurnSeat(room), 3);
         OneCartShownWeNeedChangeThis(room, claimer, hand, role_number::bozorgzade);
@@ -41,6 +49,8 @@ void HandleGameFunction::GameFunction_b4(const std::string& msgData, const std::
         OpenDecision(room, decision::b6, claimer);
         SendGameStateToAllUserInRoom(room, code(NetMsg_Main::b6), decision::b6.typeTime);
     }
+    BotChat(request->room, senderId, 3, kChatAtOnce);
+    BotChat(request->room, turner, 2, kChatAtOnce);
 }
 
 void HandleGameFunction::GameFunction_b6Force(const ActionData& entry) {

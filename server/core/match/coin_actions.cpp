@@ -31,7 +31,8 @@ void HandleGameFunction::GameFunction_coin1New(const std::string& msgData,
 
 void HandleGameFunction::GameFunction_coin2(const std::string& msgData,
                                             const std::string& senderId) {
-    OpenTakeFromBank(msgData, senderId, 2, decision::c3, code(NetMsg_Main::c2));
+    if (RoomPtr room = OpenTakeFromBank(msgData, senderId, 2, decision::c3, code(NetMsg_Main::c2)))
+        bots->CrossPlayMaybeOnGet2Coin(room);
 }
 
 void HandleGameFunction::GameFunction_c3(const ActionData& entry) {
@@ -47,6 +48,7 @@ void HandleGameFunction::GameFunction_c4(const std::string& msgData, const std::
     CloseDecision(room, decision::c3);
     SendGameStateToAllUserInRoom(room, code(NetMsg_Main::c5), decision::c9.typeTime);
     OpenDecision(room, decision::c9, senderId);
+    bots->ChallengeOn2CoinWhenOnePersonSayIHaveBozorgzade(request->room);
 }
 
 void HandleGameFunction::GameFunction_c9(const ActionData& entry) {
@@ -68,8 +70,10 @@ void HandleGameFunction::GameFunction_c6(const std::string& msgData, const std::
     const InRoomUserData* blockerSeat = SeatOf(room, blocker);
     const std::vector<std::string> hand =
         CardsOfHand(blockerSeat ? blockerSeat->cardInHand.value_or("") : "");
-    room.userLastTurnerId = TurnSeat(room).id;
-    if (HandHoldsRole(hand, role_number::bozorgzade)) {
+    const std::string turner = TurnSeat(room).id;
+    room.userLastTurnerId = turner;
+    const bool blockWasTrue = HandHoldsRole(hand, role_number::bozorgzade);
+    if (blockWasTrue) {
         VoidCartMustDelete(room, senderId);
         OpenDecision(room, decision::c8, senderId);
         OneCartShownWeNeedChangeThis(room, blocker, hand, role_number::bozorgzade);
@@ -80,6 +84,7 @@ void HandleGameFunction::GameFunction_c6(const std::string& msgData, const std::
         PayFromBank(room, TurnSeat(room), 2);
         SendGameStateToAllUserInRoom(room, code(NetMsg_Main::c7_5), decision::c8.typeTime);
     }
+    ChatAfterBlockChallenge(request->room, turner, senderId, blocker, blockWasTrue, 5);
 }
 
 void HandleGameFunction::GameFunction_c8(const std::string& msgData, const std::string& senderId,
@@ -118,18 +123,20 @@ void HandleGameFunction::GameFunction_c8Forced(const ActionData& entry) {
         GameFunction_c8_1(*room);
 }
 
-void HandleGameFunction::OpenTakeFromBank(const std::string& msgData, const std::string& senderId,
-                                          int coins, const DecisionKind& kind, int op) {
+RoomPtr HandleGameFunction::OpenTakeFromBank(const std::string& msgData,
+                                             const std::string& senderId, int coins,
+                                             const DecisionKind& kind, int op) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId);
     // A bank that cannot pay the take refuses it before it begins, so the turn player
     // may still choose another action.
     if (!request || request->room->coins < coins)
-        return;
+        return nullptr;
     RoomData& room = *request->room;
     ReadyForNewAction(room);
     room.userLastTurnerId = senderId;
     OpenDecision(room, kind, senderId);
     SendGameStateToAllUserInRoom(room, op, kind.typeTime);
+    return request->room;
 }
 
 void HandleGameFunction::PayTakeFromBank(const ActionData& entry, int coins, int xpType, int op) {

@@ -33,6 +33,8 @@ void HandleGameFunction::GameFunction_f1New(const std::string& msgData,
     room.userAssign = request->fields[1];
     SendGameStateToAllUserInRoom(room, code(NetMsg_Main::f2), decision::f1.typeTime);
     OpenDecision(room, decision::f1, senderId);
+    bots->StartFunctionWhenOnePersonThatSayIHaveFarmandeAndWantForcedMoney(request->room);
+    BotChat(request->room, senderId, 2, kChatAtOnce);
 }
 
 void HandleGameFunction::CalculatedCoinForFarmande(RoomData& room) {
@@ -75,18 +77,21 @@ void HandleGameFunction::GameFunction_f11(const std::string& msgData, const std:
     CloseDecision(room, decision::f1);
     const std::string demander = TurnSeat(room).id;
     const std::vector<std::string> hand = CardsOfHand(TurnSeat(room).cardInHand.value_or(""));
-    if (HandHoldsRole(hand, role_number::farmande)) {
+    const bool demandStood = HandHoldsRole(hand, role_number::farmande);
+    if (demandStood) {
         VoidCartMustDelete(room, senderId);
         OneCartShownWeNeedChangeThis(room, demander, hand, role_number::farmande);
         CalculatedCoinForFarmande(room);
         SendGameStateToAllUserInRoom(room, code(NetMsg_Main::f8), decision::f8F.typeTime);
         OpenDecision(room, decision::f8F, senderId);
-        return;
+    } else {
+        const std::string claimer = room.userLastTurnerId.value_or("");
+        VoidCartMustDelete(room, claimer);
+        SendGameStateToAllUserInRoom(room, code(NetMsg_Main::f7), decision::f7F.typeTime);
+        OpenDecision(room, decision::f7F, claimer);
     }
-    const std::string claimer = room.userLastTurnerId.value_or("");
-    VoidCartMustDelete(room, claimer);
-    SendGameStateToAllUserInRoom(room, code(NetMsg_Main::f7), decision::f7F.typeTime);
-    OpenDecision(room, decision::f7F, claimer);
+    ChatAfterChallenge(request->room, demander, senderId, room.userAssign.value_or(""),
+                       demandStood);
 }
 
 void HandleGameFunction::GameFunction_f7(const std::string& msgData, const std::string& senderId) {

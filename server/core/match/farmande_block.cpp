@@ -39,6 +39,9 @@ void HandleGameFunction::BlockDemand(const std::string& msgData, const std::stri
     CloseDecision(room, decision::f1);
     SendGameStateToAllUserInRoom(room, op, decision::f4F.typeTime);
     OpenDecision(room, decision::f4F, senderId);
+    bots->ChallengeUserAssignerWhoSayIHaveFarmandeOrSafirAfterUserTurnerNeedForcedMoney(
+        request->room, role == role_number::farmande ? 1 : 2);
+    BotChat(request->room, senderId, 2, kChatAtOnce);
 }
 
 void HandleGameFunction::GameFunction_f5(const std::string& msgData, const std::string& senderId) {
@@ -83,19 +86,22 @@ void HandleGameFunction::ChallengeDemandBlock(const std::string& msgData,
     // The role the block claimed decides the test and the codes, not the code that
     // challenged it.
     const bool safir = room.blockRole == role_number::safir;
-    if (HandHoldsRole(hand, room.blockRole)) {
+    const bool blockStood = HandHoldsRole(hand, room.blockRole);
+    if (blockStood) {
         VoidCartMustDelete(room, senderId);
         OneCartShownWeNeedChangeThis(room, blocker, hand, room.blockRole);
         SendGameStateToAllUserInRoom(room, code(safir ? NetMsg_Main::f13safir : NetMsg_Main::f13),
                                      decision::f13F.typeTime);
         OpenDecision(room, decision::f13F, senderId);
-        return;
+    } else {
+        VoidCartMustDelete(room, blocker);
+        CalculatedCoinForFarmande(room);
+        SendGameStateToAllUserInRoom(room, code(safir ? NetMsg_Main::f12safir : NetMsg_Main::f12),
+                                     decision::f12F.typeTime);
+        OpenDecision(room, decision::f12F, blocker);
     }
-    VoidCartMustDelete(room, blocker);
-    CalculatedCoinForFarmande(room);
-    SendGameStateToAllUserInRoom(room, code(safir ? NetMsg_Main::f12safir : NetMsg_Main::f12),
-                                 decision::f12F.typeTime);
-    OpenDecision(room, decision::f12F, blocker);
+    ChatAfterChallenge(request->room, blocker, senderId, room.userLastTurnerId.value_or(""),
+                       blockStood);
 }
 
 void HandleGameFunction::GameFunction_f12(const std::string& msgData, const std::string& senderId) {

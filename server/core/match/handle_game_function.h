@@ -36,6 +36,7 @@
 
 #include "engine/component.h"
 #include "server/core/match/decisions.h"
+#include "server/core/match/match_bots.h"
 #include "server/core/match/match_outbox.h"
 #include "server/core/rooms/room_links.h"
 #include "server/host/network_connection.h"
@@ -341,14 +342,34 @@ class HandleGameFunction : public engine::Component, public MatchRules, public A
     void IHaveGift(const std::string& msgData, const NetworkConnection& connection);
 
     ServerLinks& links;
+    /// The computer-controlled players' reactions and chat after claims and blocks.
+    RoomLink<MatchBots> bots;
     /// Replaces the host's sends (in-process rules drivers); null = the host's.
     MatchOutbox* outbox = nullptr;
 
   private:
     /// 301 and 400: a turn request for `coins` from a bank that holds them begins the
     /// action and opens `kind` on the sender, broadcast under `op`.
-    void OpenTakeFromBank(const std::string& msgData, const std::string& senderId, int coins,
-                          const DecisionKind& kind, int op);
+    RoomPtr OpenTakeFromBank(const std::string& msgData, const std::string& senderId, int coins,
+                             const DecisionKind& kind, int op);
+    /// The chat of `userID` for situation `type` after `delayTime` seconds; only a bot
+    /// seat speaks.
+    void BotChat(const RoomPtr& room, const std::string& userID, int type, float delayTime);
+    /// The chat after a block was challenged: the claimer, the challenger when another
+    /// player, then the blocker. A bluffed block gives the other challenger
+    /// `bluffChallengerType`.
+    void ChatAfterBlockChallenge(const RoomPtr& room, const std::string& claimer,
+                                 const std::string& challenger, const std::string& blocker,
+                                 bool blockWasTrue, int bluffChallengerType);
+    /// The chat after a demand or its block was challenged: the tested player, the
+    /// challenger (unless he is the third player) and the third player (the target of a
+    /// demand, the demander of a block), each as the outcome went for him.
+    void ChatAfterChallenge(const RoomPtr& room, const std::string& tested,
+                            const std::string& challenger, const std::string& third, bool stood);
+    /// The chat's delays: at a claim, block or challenge; after a challenge's outcome.
+    static constexpr float kChatAtOnce = 0.01F;
+    static constexpr float kChatAfterOutcome = 6;
+    static constexpr float kChatAfterBlock = 2;  // a `shahdokht` block
     /// The unanswered take of `coins` is paid, with its experience, and the turn passes.
     void PayTakeFromBank(const ActionData& entry, int coins, int xpType, int op);
     /// A turn request whose field `actorField` names the sender: the sender holds the turn, a new

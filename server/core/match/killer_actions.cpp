@@ -36,6 +36,8 @@ void HandleGameFunction::GameFunction_a1New(const std::string& msgData,
     TurnSeat(room).coin -= kKillerPrice;
     SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a2), decision::a2.typeTime);
     OpenDecision(room, decision::a2, request->fields[1]);
+    bots->NeedChallengerOrCrossPlayAfterOnePersonSayIHAveKiller(request->room, senderId);
+    BotChat(request->room, senderId, 6, kChatAtOnce);
 }
 
 void HandleGameFunction::GameFunction_a2_ok(const std::string& msgData,
@@ -87,7 +89,14 @@ void HandleGameFunction::GameFunction_a3(const std::string& msgData, const std::
     CloseDecision(room, decision::a2);
     const std::string target = room.userAssign.value_or("");
     const std::vector<std::string> hand = CardsOfHand(TurnSeat(room).cardInHand.value_or(""));
-    if (!HandHoldsRole(hand, role_number::killer)) {
+    const bool claimWasTrue = HandHoldsRole(hand, role_number::killer);
+    // The claimer, the target (when someone else challenged) and the challenger say
+    // how it went for them.
+    BotChat(request->room, claimer, claimWasTrue ? 5 : 7, kChatAfterOutcome);
+    if (senderId != target)
+        BotChat(request->room, target, claimWasTrue ? 6 : 4, kChatAfterOutcome);
+    BotChat(request->room, senderId, claimWasTrue ? 7 : 5, kChatAfterOutcome);
+    if (!claimWasTrue) {
         VoidCartMustDelete(room, claimer);
         TurnSeat(room).coin += kKillerPrice;  // the price of a disproved claim comes back
         SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a5), decision::a5f.typeTime);

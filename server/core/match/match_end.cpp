@@ -48,7 +48,7 @@ void HandleGameFunction::WeHaveWinnerEndGame(const std::string& winnerID, RoomDa
     for (std::size_t i = 0; i < room.inRoomUserDatas.size(); ++i) {
         const InRoomUserData seat = room.inRoomUserDatas[i];
         if (seat.isCpu == 1)
-            links.serverRoomManager.bots->UnHoldCpuUser(seat.id);
+            links.serverRoomManager.bots->UnHoldCpuUser(seat.id, room.id);
         if (seat.id == winnerID && !isDeadUser(seat)) {
             std::string reward;
             try {

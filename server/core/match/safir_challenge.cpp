@@ -43,7 +43,12 @@ void HandleGameFunction::GameFunction_s4(const std::string& msgData, const std::
     CloseDecision(room, decision::s3);
     const std::string claimer = TurnSeat(room).id;
     const std::vector<std::string> hand = CardsOfHand(TurnSeat(room).cardInHand.value_or(""));
-    if (UserhaveSafirOrNot(hand)) {
+    // The side proven right says so, and the side proven wrong.
+    const bool claimWasTrue = UserhaveSafirOrNot(hand);
+    BotChat(request->room, room.userLastTurnerId.value_or(""), claimWasTrue ? 5 : 7,
+            kChatAfterOutcome);
+    BotChat(request->room, senderId, claimWasTrue ? 7 : 5, kChatAfterOutcome);
+    if (claimWasTrue) {
         VoidCartMustDelete(room, senderId);
         OneCartShownWeNeedChangeThis(room, claimer, hand, role_number::safir);
         const std::size_t deckSize = CardsOfHand(room.backCart.value_or("")).size();

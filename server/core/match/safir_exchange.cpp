@@ -42,6 +42,8 @@ void HandleGameFunction::GameFunction_s1New(const std::string& msgData,
     room.userLastTurnerId = senderId;
     SendGameStateToAllUserInRoom(room, code(NetMsg_Main::s2), decision::s3.typeTime);
     OpenDecision(room, decision::s3, senderId);
+    bots->NeedChallengerForOnePersonThatSayIHaveSafirAndWantChangeCart(request->room);
+    BotChat(request->room, senderId, 2, kChatAtOnce);
 }
 
 void HandleGameFunction::GameFunction_s3(const ActionData& entry) {

@@ -27,6 +27,8 @@ void HandleGameFunction::GameFunction_a7(const std::string& msgData, const std::
     CloseDecision(room, decision::a2);
     SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a8), decision::a9.typeTime);
     OpenDecision(room, decision::a9, senderId);
+    bots->NeedChallengerForSHahdokhtAfterOnePersonSayIHAveKiller(request->room);
+    BotChat(request->room, senderId, 2, kChatAfterBlock);
 }
 
 void HandleGameFunction::GameFunction_a9(const std::string& msgData, const std::string& senderId) {
@@ -61,7 +63,10 @@ void HandleGameFunction::GameFunction_a10(const std::string& msgData, const std:
     const InRoomUserData* blockerSeat = SeatOf(room, blocker);
     const std::vector<std::string> hand =
         CardsOfHand(blockerSeat ? blockerSeat->cardInHand.value_or("") : "");
-    if (HandHoldsRole(hand, role_number::shahdokht)) {
+    const bool blockWasTrue = HandHoldsRole(hand, role_number::shahdokht);
+    ChatAfterBlockChallenge(request->room, room.userLastTurnerId.value_or(""), senderId, blocker,
+                            blockWasTrue, 2);
+    if (blockWasTrue) {
         VoidCartMustDelete(room, senderId);
         OneCartShownWeNeedChangeThis(room, blocker, hand, role_number::shahdokht);
         SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a11), decision::a11.typeTime);

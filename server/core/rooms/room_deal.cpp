@@ -87,7 +87,7 @@ void ServerRoomManager::startGame(RoomData& room) {
         const InRoomUserData seat = room.inRoomUserDatas[i];
         links.dataSenderToClient.startGame(room, seat.id);
         if (seat.isCpu == 1)
-            bots->HoldCpuUser(seat.id);
+            bots->HoldCpuUser(seat.id, room.id);
     }
 }
 

@@ -14,7 +14,7 @@ void ServerRoomManager::DestroyRoomWithAllDatas(RoomPtr room) {
     }
     for (const InRoomUserData& seat : seats) {
         if (seat.isCpu == 1)
-            bots->UnHoldCpuUser(seat.id);
+            bots->UnHoldCpuUser(seat.id, room->id);
     }
     const auto found = std::find(rooms.begin(), rooms.end(), room);
     if (found == rooms.end())

@@ -33,10 +33,13 @@ class BotSeating {
     /// of the bots' own component. Until it answers, the exchange's time-out stands.
     virtual void StartAiExchange(const RoomPtr& room, const std::string& userID,
                                  const std::vector<std::string>& offered) = 0;
-    /// The bot's account is busy while its match runs (set at the start).
-    virtual void HoldCpuUser(const std::string& userID) = 0;
-    /// The bot's account is free for other rooms again (set when its room goes).
-    virtual void UnHoldCpuUser(const std::string& userID) = 0;
+    /// The bot's account is busy from its seating in `roomId` on, so it never sits in
+    /// two rooms; holding it again for the same room changes nothing.
+    virtual void HoldCpuUser(const std::string& userID, const std::string& roomId) = 0;
+    /// The bot's account is free for other rooms again, when it was held for `roomId`
+    /// (its match ended, its room went or it left). A second release, or one from a
+    /// room it no longer sits in, changes nothing.
+    virtual void UnHoldCpuUser(const std::string& userID, const std::string& roomId) = 0;
 };
 
 /// The rules of a match and its stored record, as the room tick uses them.
@@ -104,8 +107,8 @@ class NoBots : public BotSeating {
     /// Chooses nothing: the exchange's time-out keeps the hand and reshuffles the deck.
     void StartAiExchange(const RoomPtr&, const std::string&,
                          const std::vector<std::string>&) override {}
-    void HoldCpuUser(const std::string&) override {}
-    void UnHoldCpuUser(const std::string&) override {}
+    void HoldCpuUser(const std::string&, const std::string&) override {}
+    void UnHoldCpuUser(const std::string&, const std::string&) override {}
 };
 
 class NoMatchRules : public MatchRules {

@@ -28,6 +28,7 @@
 #include "protocol/server_data.h"
 #include "server/services/storage/mongo_accounts.h"
 #include "server/services/storage/mongo_admin.h"
+#include "server/services/storage/mongo_bots.h"
 #include "server/services/storage/mongo_coins.h"
 #include "server/services/storage/mongo_cup_reset.h"
 #include "server/services/storage/mongo_daily_prize.h"
@@ -60,7 +61,7 @@ class Mongo : public engine::Component,
               public MongoSetup,
               public virtual MongoAccounts,
               public MongoSms,
-              public MongoLogin,
+              public virtual MongoLogin,
               public MongoHello,
               public virtual MongoMessages,
               public virtual MongoServerInfo,
@@ -83,7 +84,8 @@ class Mongo : public engine::Component,
               public MongoReports,
               public virtual MongoSync,
               public virtual MongoAdmin,
-              public MongoMaintenance {
+              public MongoMaintenance,
+              public MongoBots {
   public:
     /// `store`: the backend to use; none = the SQLite file named by the settings,
     /// opened by `InitilizeDatabase`. `clock`: the Unix clock of `GetUnixTime`; none =

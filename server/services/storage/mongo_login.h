@@ -41,8 +41,9 @@ class MongoLogin : public virtual MongoStore, public virtual MongoAccounts {
     /// The server's local date and time as the text stored with a login.
     std::string LocalDateTimeText() const;
 
-  private:
-    /// The four records of a new account, in one transaction.
+  protected:
+    /// The four records of a new account, in one transaction (for the areas that make
+    /// accounts).
     void InsertNewAccount(const Model_UserAccount& account, const Model_Financials& money,
                           const Model_Statistics& stats, const Model_Values& profile);
 };

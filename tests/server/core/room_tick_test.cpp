@@ -46,8 +46,12 @@ struct RecordingBots : engine::Component, server::BotSeating {
                          const std::vector<std::string>&) override {
         calls.push_back("exchange " + userID);
     }
-    void HoldCpuUser(const std::string& userID) override { calls.push_back("hold " + userID); }
-    void UnHoldCpuUser(const std::string& userID) override { calls.push_back("free " + userID); }
+    void HoldCpuUser(const std::string& userID, const std::string&) override {
+        calls.push_back("hold " + userID);
+    }
+    void UnHoldCpuUser(const std::string& userID, const std::string&) override {
+        calls.push_back("free " + userID);
+    }
 };
 
 struct RecordingReferrals : server::ReferralPrizes {
