@@ -1,8 +1,9 @@
 // The game server executable.
 //
-//   cardgame_server [--config FILE] [--port N] [--data DIR]
+//   cardgame_server [--config FILE] [--port N] [--data DIR] [--create-bots N]
 //
-// Serves until SIGINT or SIGTERM, then runs the shutdown steps and exits 0.
+// Serves until SIGINT or SIGTERM, then runs the shutdown steps and exits 0. With
+// --create-bots it makes that many bot accounts in the store and exits.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/enet_transport.h"
 #include "protocol/cipher.h"
 #include "protocol/server_data.h"
+#include "server/core/bots/bot_names.h"
 #include "server/core/server_code.h"
 #include "server/core/server_scene.h"
 #include "server/host/server_settings.h"
@@ -83,6 +85,13 @@ int main(int argc, char** argv) {
         if (host == nullptr || !host->links.db.isOpen()) {
             // Nothing can be served without the store; the reason was logged when it failed.
             return 1;
+        }
+        if (options.createBots) {
+            constexpr int kFirstCounter = 5000;
+            const int made = server::CreateFakeUser(host->links.db, engine.random(), kFirstCounter,
+                                                    kFirstCounter + *options.createBots - 1);
+            std::fprintf(stderr, "%d bot accounts made\n", made);
+            return 0;
         }
         if (!host->listening()) {
             std::fprintf(stderr, "cannot listen on UDP port %u\n", unsigned{settings->serverPort});

@@ -18,6 +18,11 @@ void DescribeServerOptions(CLI::App& app, ServerOptions& options) {
            "--data", [&options](const std::string& dir) { options.dataDir = dir; },
            "the store's folder, instead of the settings file's")
         ->type_name("DIR");
+    app.add_option_function<int>(
+           "--create-bots", [&options](int count) { options.createBots = count; },
+           "make this many bot accounts in the store and exit (the maintenance run: 5000)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 5000));
 }
 
 }  // namespace apps

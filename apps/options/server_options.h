@@ -1,8 +1,9 @@
 // The game server's command line:
 //
-//   cardgame_server [--config FILE] [--port N] [--data DIR]
+//   cardgame_server [--config FILE] [--port N] [--data DIR] [--create-bots N]
 //
-// --port and --data override the settings file.
+// --port and --data override the settings file. --create-bots makes N bot accounts in
+// the store and exits (the maintenance run makes 5000).
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,7 @@ struct ServerOptions {
     std::string configPath = "config/local.json";
     std::optional<std::uint16_t> port;
     std::optional<std::string> dataDir;
+    std::optional<int> createBots;
 };
 
 void DescribeServerOptions(CLI::App& app, ServerOptions& options);

@@ -3,7 +3,7 @@
 // player's end message. The server must accept the login by name
 // (`loginWithNameEnabled`) and have matchmaking open.
 //
-//   cg_match_probe --config FILE [--port N] [--prefix NAME] [--timeout-s S]
+//   cg_match_probe --config FILE [--port N] [--prefix NAME] [--timeout-s S] [--players N]
 //
 // Every player plays the same plain rules: on his turn he asks for two coins (one when
 // the bank cannot pay two); the next seat in play blocks the take by claiming
@@ -13,6 +13,8 @@
 // challenges every second claim; the claimer keeps the deck cards his copy of the
 // state shows him; a seat proven wrong gives up his first card. Every other seat's
 // copy of an offer must show no deck card.
+// With --players below 5 the server's bots fill the room (its `chanceBot` must be on);
+// the probe's players answer the bots' claims by the same rules.
 // Exit 0 when every player got the end of the match (and no offer showed to another
 // seat), 1 otherwise.
 #include <iostream>
@@ -37,6 +39,7 @@ struct Options {
     std::string prefix = "probe";
     double timeoutSeconds = 300;
     bool withSafir = false;
+    int players = 5;
 };
 
 /// What the players saw of the `safir` claims.
@@ -58,6 +61,9 @@ void Describe(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--timeout-s", options.timeoutSeconds, "how long the match may take")
         ->check(command_line::Seconds())
+        ->capture_default_str();
+    app.add_option("--players", options.players, "how many probe players join (bots fill the rest)")
+        ->check(CLI::Range(1, 5))
         ->capture_default_str();
     app.add_flag("--with-safir", options.withSafir,
                  "every second turn claims safir and exchanges with the deck");
@@ -180,7 +186,7 @@ int main(int argc, char** argv) {
     const auto port =
         static_cast<std::uint16_t>(options.port ? options.port : settings->serverPort);
 
-    std::vector<Player> players(5);
+    std::vector<Player> players(static_cast<std::size_t>(options.players));
     for (std::size_t i = 0; i < players.size(); ++i) {
         Player& p = players[i];
         p.transport = std::make_unique<platform::EnetClientTransport>();
