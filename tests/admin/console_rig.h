@@ -14,6 +14,7 @@
 #include "protocol/cipher.h"
 #include "protocol/envelope.h"
 #include "protocol/fixed_string.h"
+#include "tests/support/engine_driver.h"
 
 namespace console_test {
 
@@ -73,11 +74,7 @@ class ConsoleRig : public ::testing::Test {
                     {envelope->oprator, envelope->data.value_or(""), connection()->nextTime});
         }
     }
-    void runFor(double seconds) {
-        const double end = clock.now() + seconds;
-        while (clock.now() < end - 1e-9)
-            frame();
-    }
+    void runFor(double seconds) { driver.runFor(seconds); }
     /// Loads a page and runs the frame that starts it.
     void open(const char* scene) {
         engine.loadScene(scene);
@@ -110,6 +107,8 @@ class ConsoleRig : public ::testing::Test {
     engine::FakeFrameClock clock{0.05};
     engine::FakeUnixClock unixClock;
     engine::Engine engine{clock, unixClock, 5};
+    /// Frames of 0.05 s land on whole seconds within rounding.
+    testing_support::FrameDriver driver{clock, [this] { frame(); }, 1e-9};
     platform::ConnectionId link = platform::kNoConnection;
     std::vector<Request> requests;
     int driversMade = 0;

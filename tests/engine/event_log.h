@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "tests/support/engine_driver.h"
 
 namespace engine::testing {
 
@@ -29,17 +30,9 @@ class Recorder : public Component {
     std::string name_;
 };
 
-/// Engine on a fake clock with a fixed seed.
-struct FakeEngine {
-    explicit FakeEngine(double step = 0.5) : frameClock(step) {}
-    FakeFrameClock frameClock;
-    FakeUnixClock unixClock;
-    Engine engine{frameClock, unixClock, 7};
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine.frame();
-    }
+/// Engine on a fake clock of half-second frames with a fixed seed.
+struct FakeEngine : testing_support::FakeEngine {
+    explicit FakeEngine(double step = 0.5) : testing_support::FakeEngine(step, 7) {}
 };
 
 }  // namespace engine::testing

@@ -134,14 +134,11 @@ ServerHarness::~ServerHarness() {
 }
 
 void ServerHarness::frames(int n) {
-    for (int i = 0; i < n; ++i)
-        engine->frame();
+    driver.frames(n);
 }
 
 void ServerHarness::runFor(double seconds) {
-    const double end = frameClock.now() + seconds;
-    while (frameClock.now() < end)
-        engine->frame();
+    driver.runFor(seconds);
 }
 
 std::unique_ptr<TestClient> ServerHarness::connect(const std::string& sourceAddress) {

@@ -2,6 +2,7 @@
 // transport, run frame by frame without sleeping.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "server/core/server_code.h"
 #include "server/services/sms/sms_sender.h"
 #include "server/store/document_store.h"
+#include "tests/support/engine_driver.h"
 
 namespace testing_support {
 
@@ -107,6 +109,10 @@ class ServerHarness {
     void frames(int n = 1);
     /// Runs frames until `seconds` of frame time have passed.
     void runFor(double seconds);
+    /// Runs frames until `done` holds; false when `seconds` of frame time pass first.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        return driver.runUntil(done, seconds);
+    }
     std::unique_ptr<TestClient> connect(const std::string& sourceAddress = "127.0.0.1");
     /// Stops the server and starts a new one on the same data folder and network, as
     /// a restart of the process would: what the server kept in memory is gone, what
@@ -118,6 +124,8 @@ class ServerHarness {
     platform::MemoryNetwork network;
     std::unique_ptr<engine::Engine> engine;
     server::ServerCode* host = nullptr;
+    /// Steps the engine of the server running now (a restart makes a new one).
+    FrameDriver driver{frameClock, [this] { engine->frame(); }};
     /// The SMS service every server of this harness sends to (across restarts).
     std::shared_ptr<FakeSmsSender> sms = std::make_shared<FakeSmsSender>(frameClock);
 

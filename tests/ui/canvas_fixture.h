@@ -6,6 +6,7 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "tests/support/engine_driver.h"
 #include "ui/ui_canvas.h"
 
 namespace uitest {
@@ -22,16 +23,14 @@ class CanvasTest : public ::testing::Test {
         ASSERT_NE(canvas, nullptr);
     }
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine.frame();
-    }
+    void frames(int count) { driver.frames(count); }
 
     ui::Widget& root() { return canvas->root(); }
 
     engine::FakeFrameClock clock{kStep};
     engine::FakeUnixClock unixClock;
     engine::Engine engine{clock, unixClock, 7};
+    testing_support::FrameDriver driver{clock, [this] { engine.frame(); }};
     ui::UiCanvas* canvas = nullptr;
 };
 

@@ -120,19 +120,19 @@ LobbyClient::~LobbyClient() {
 }
 
 void LobbyClient::frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        if (server)
-            server->pump();
-        engine->frame();
-        if (server)
-            server->pump();
-    }
+    driver.frames(n);
 }
 
 void LobbyClient::runFor(double seconds) {
-    const double end = clock.now() + seconds;
-    while (clock.now() < end - 1e-9)
-        frames(1);
+    driver.runFor(seconds);
+}
+
+void LobbyClient::frame() {
+    if (server)
+        server->pump();
+    engine->frame();
+    if (server)
+        server->pump();
 }
 
 void LobbyClient::connectAndAnswerVersion(const std::string& minimum, const std::string& link) {

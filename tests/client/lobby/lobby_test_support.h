@@ -20,6 +20,7 @@
 #include "platform/push_messaging.h"
 #include "platform/share_sheet.h"
 #include "protocol/net_message.h"
+#include "tests/support/engine_driver.h"
 #include "tests/support/temp_folder.h"
 #include "ui/ui_canvas.h"
 
@@ -139,8 +140,11 @@ class LobbyClient {
     int quitRequests = 0;
     lobby::LobbySettings settings;
     std::unique_ptr<engine::Engine> engine;
+    /// Frames of 0.05 s land on whole seconds within rounding.
+    testing_support::FrameDriver driver{clock, [this] { frame(); }, 1e-9};
 
   private:
+    void frame();
     bool clickIn(ui::UiCanvas& canvas, std::string_view name);
     lobby::InputRouter router_;
 };

@@ -9,6 +9,7 @@
 #include "server/services/sms/sms_request.h"
 #include "server/services/storage/mongo.h"
 #include "tests/client/lobby/lobby_test_support.h"
+#include "tests/support/engine_driver.h"
 #include "tests/support/server_harness.h"
 
 namespace {
@@ -45,14 +46,11 @@ class LoginFlow : public ::testing::Test {
     /// Client and server frames in step (one client frame, then as much server time)
     /// until `done` holds; false after `seconds` of frame time.
     bool runUntil(LobbyClient& client, const std::function<bool()>& done, double seconds) {
-        const double end = client.clock.now() + seconds;
-        while (client.clock.now() < end) {
-            if (done())
-                return true;
+        const testing_support::FrameDriver inStep(client.clock, [&] {
             client.frames(1);
             server.runFor(client.clock.deltaTime());
-        }
-        return done();
+        });
+        return inStep.runUntil(done, seconds);
     }
 
     testing_support::TempFolder profile;

@@ -17,6 +17,7 @@
 #include "protocol/envelope.h"
 #include "protocol/fixed_string.h"
 #include "protocol/message_codes.h"
+#include "tests/support/engine_driver.h"
 
 namespace core_testing {
 
@@ -72,11 +73,7 @@ class ConnectionCoreTest : public ::testing::Test {
     /// Changes the settings before the core is made (called from SetUp).
     virtual void tweak(client::ConnectionCoreSettings& settings) { (void)settings; }
     /// Frames until the frame clock has passed `seconds` more.
-    void runFor(double seconds) {
-        const double end = clock.now() + seconds;
-        while (clock.now() < end)
-            frame();
-    }
+    void runFor(double seconds) { driver.runFor(seconds); }
 
     bool serverUp = true;  // set before SetUp runs to start without a server
 
@@ -102,6 +99,7 @@ class ConnectionCoreTest : public ::testing::Test {
     engine::FakeFrameClock clock{0.05};
     engine::FakeUnixClock unixClock;
     engine::Engine engine{clock, unixClock, 3};
+    testing_support::FrameDriver driver{clock, [this] { frame(); }};
     platform::ConnectionId link = platform::kNoConnection;
     ConsoleLike* core = nullptr;
     int driversMade = 0;

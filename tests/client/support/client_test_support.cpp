@@ -121,14 +121,11 @@ ClientFixture::~ClientFixture() {
 }
 
 void ClientFixture::frames(int n) {
-    for (int i = 0; i < n; ++i)
-        engine->frame();
+    driver.frames(n);
 }
 
 void ClientFixture::runFor(double seconds) {
-    const double end = frameClock.now() + seconds;
-    while (frameClock.now() < end)
-        engine->frame();
+    driver.runFor(seconds);
 }
 
 void ClientFixture::connectAndClear() {

@@ -19,6 +19,7 @@
 #include "platform/key_value_store.h"
 #include "platform/transport.h"
 #include "protocol/net_message.h"
+#include "tests/support/engine_driver.h"
 #include "tests/support/temp_folder.h"
 
 namespace client_testing {
@@ -273,6 +274,7 @@ class ClientFixture {
     std::vector<std::string> openedUrls;
     std::vector<client::LocalNotification> notifications;
     std::unique_ptr<engine::Engine> engine;
+    testing_support::FrameDriver driver{frameClock, [this] { engine->frame(); }};
     client::Connection* connection = nullptr;
 };
 

@@ -67,14 +67,12 @@ class LoginFixture : public ::testing::Test {
     std::optional<std::string> askForCode(Client& client, const std::string& phone) {
         const std::size_t before = client.withCode(code(NetMsg_Main::sendsms)).size();
         request(client, NetMsg_Main::sendsms, phone);
-        const double end = server.frameClock.now() + sms::kAnswerDeadlineSeconds + 1;
-        while (server.frameClock.now() < end) {
-            const auto answers = client.withCode(code(NetMsg_Main::sendsms));
-            if (answers.size() > before)
-                return answers.back().data.value_or("");
-            server.frames(1);
-        }
-        return std::nullopt;
+        const auto answered = [&] {
+            return client.withCode(code(NetMsg_Main::sendsms)).size() > before;
+        };
+        if (!server.runUntil(answered, sms::kAnswerDeadlineSeconds + 1))
+            return std::nullopt;
+        return client.withCode(code(NetMsg_Main::sendsms)).back().data.value_or("");
     }
 
     /// What reached the SMS service, in order.
