@@ -62,7 +62,12 @@ void HomeManager::wireButtons() {
     w_.sayCommentBox->setOnClick([this] { SayComment(); });
     w_.createCustomRoom->setOnClick([this] { CreateCustomRoom(); });
     w_.invitations->setOnClick([this] { StartGetInviteParty(); });
-    w_.guide->setOnClick([] { Toast(kSoon); });
+    w_.guide->setOnClick([this] {
+        if (settings_.startGuide)
+            settings_.startGuide();
+        else
+            Toast(kSoon);
+    });
     w_.exitAccount->setOnClick([this] { ExitAccount(); });
     w_.openQuit->setOnClick([this] { OpenQuitGame(); });
     w_.quitYes->setOnClick([this] { QuitGame(); });

@@ -48,6 +48,9 @@ struct HomeSettings {
                                  "https://myket.ir/app/ir.strako.online?lang=fa#comment"};
     /// Ends the application (the quit box's yes).
     std::function<void()> quitApplication;
+    /// Starts the guided tour (the guide button); without one the button only says
+    /// the tour is coming.
+    std::function<void()> startGuide;
     /// The daily gift's prize tables, in table order from 1.
     std::vector<DailyGiftType> dailyGiftTypeList = DefaultDailyGiftTypes();
 };

@@ -274,4 +274,21 @@ TEST(HomeScene, EscapeOpensTheQuitBoxWhichOnlyItsButtonsClose) {
     EXPECT_EQ(c->quitRequests, 1);
 }
 
+TEST(HomeScene, TheGuideButtonStartsTheTourTheBuildGivesOrSaysItIsComing) {
+    int tourStarts = 0;
+    SceneOptions withTour;
+    withTour.startGuide = [&tourStarts] { ++tourStarts; };
+    {
+        auto c = atHome(withTour);
+        ASSERT_TRUE(c->click("StartGuide"));
+        c->frames(1);
+        EXPECT_EQ(tourStarts, 1);
+        EXPECT_EQ(c->toastText(), "");
+    }
+    auto c = atHome();
+    ASSERT_TRUE(c->click("StartGuide"));
+    c->frames(1);
+    EXPECT_NE(c->toastText(), "");
+}
+
 }  // namespace

@@ -109,6 +109,7 @@ LobbyClient::LobbyClient(SceneOptions options, platform::MemoryNetwork* network,
         return shareSheet.accepts;
     };
     settings.home.quitApplication = [this] { ++quitRequests; };
+    settings.home.startGuide = options.startGuide;
 
     engine = std::make_unique<engine::Engine>(clock, unixClock, 99);
     lobby::RegisterLobbyScenes(*engine, settings);

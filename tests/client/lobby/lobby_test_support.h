@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ struct SceneOptions {
     /// A server end listens on the network (false: the client never connects).
     bool serverListening = true;
     client::MyAppStore store = client::MyAppStore::cafebazaar;
+    /// What the home scene's guide button starts (none: it only shows a toast).
+    std::function<void()> startGuide;
 };
 
 /// The player client's scenes in an engine with fake clocks, over the in-memory
