@@ -35,6 +35,7 @@
 #include "platform/key_value_store.h"
 #include "platform/push_messaging.h"
 #include "protocol/cipher.h"
+#include "protocol/wheel_table.h"
 #include "tools/command_line/command_line.h"
 #include "ui/audio_player.h"
 #include "ui/screen_loop.h"
@@ -98,6 +99,13 @@ int run(const apps::ClientOptions& options) {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     };
+    if (auto slots = protocol::LoadWheelTable(protocol::DefaultWheelTablePath()))
+        lobbySettings.wheel.slots = std::move(*slots);
+    else
+        engine::logError("the wheel table " + protocol::DefaultWheelTablePath() +
+                         " does not read: the wheel shows no slots");
+    lobbySettings.wheel.applicationKey = settings->rewardedVideoKey;
+    lobbySettings.wheel.zoneId = settings->rewardedVideoZone;
     lobby::RegisterLobbyScenes(engine, lobbySettings);
     ui::AudioPlayer narratorAudio(assets);
     narratorAudio.open();

@@ -427,6 +427,57 @@ def vip_card():
     return svg(360, 440, body, defs)
 
 
+# --- The lucky wheel: the disc that turns, its rim and the pointer.
+
+WHEEL_COLOURS = ["#f6cf6a", "#e05a47", "#f2ead8", "#4f9de0", "#f6cf6a", "#5cc27a", "#f2ead8",
+                 "#b46ad8"]
+
+
+def wheel(size=400, slots=8):
+    """Slot k's wedge is centred k slots clockwise from the top; a hub in the middle."""
+    c = size / 2
+    r = c - 2
+
+    def at(degrees, radius):
+        a = math.radians(degrees)
+        return f"{c + radius * math.sin(a):.2f} {c - radius * math.cos(a):.2f}"
+
+    step = 360 / slots
+    wedges = "".join(
+        f'<path d="M{c} {c} L{at(k * step - step / 2, r)} A{r} {r} 0 0 1 '
+        f'{at(k * step + step / 2, r)} Z" fill="{WHEEL_COLOURS[k % len(WHEEL_COLOURS)]}" '
+        f'stroke="{GOLD_DARK}" stroke-width="3"/>\n'
+        for k in range(slots)
+    )
+    hub = (
+        f'<circle cx="{c}" cy="{c}" r="34" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="5"/>\n'
+        f'<circle cx="{c}" cy="{c}" r="12" fill="{GOLD_DARK}"/>\n'
+    )
+    return svg(size, size, wedges + hub)
+
+
+def wheel_rim(size=470, studs=16):
+    c = size / 2
+    studs_svg = "".join(
+        f'<circle cx="{c + (c - 17) * math.sin(2 * math.pi * i / studs):.2f}" '
+        f'cy="{c - (c - 17) * math.cos(2 * math.pi * i / studs):.2f}" r="6" fill="#fff3c8"/>\n'
+        for i in range(studs)
+    )
+    body = (
+        f'<circle cx="{c}" cy="{c}" r="{c - 2}" fill="#7a4f12" stroke="{GOLD}" stroke-width="4"/>\n'
+        f'<circle cx="{c}" cy="{c}" r="{c - 30}" fill="#3a2408"/>\n' + studs_svg
+    )
+    return svg(size, size, body)
+
+
+def wheel_pointer():
+    body = (
+        f'<path d="M4 4 H36 L20 32 Z" fill="#d8342c" stroke="#fff3c8" stroke-width="3" '
+        'stroke-linejoin="round"/>\n'
+    )
+    return svg(40, 34, body)
+
+
 def lobby_pictures():
     """Every lobby picture by its key under ui/."""
     pictures = {
@@ -441,6 +492,9 @@ def lobby_pictures():
         "vip_card": vip_card(),
         "new": new_tag(),
         "sticker": sticker("#8f9bb0", 0),
+        "wheel": wheel(),
+        "wheel_rim": wheel_rim(),
+        "wheel_pointer": wheel_pointer(),
     }
     for i, points in enumerate([5, 8, 6]):
         pictures[f"room_{i}"] = medallion(HUES[i + 1], points)

@@ -63,6 +63,7 @@ void addWidget(const Widget& w, Hasher& h) {
         h.add('I');
         h.add(std::string_view(image->pictureKey()));
         h.add(image->tint());
+        h.add(image->rotation());
     } else if (const auto* text = dynamic_cast<const Text*>(&w)) {
         h.add('T');
         h.add(std::string_view(text->text()));

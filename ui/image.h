@@ -21,9 +21,15 @@ class Image : public Widget {
     Color tint() const { return tint_; }
     void setTint(Color tint) { tint_ = tint; }
 
+    /// How far the picture is turned clockwise about its centre, in degrees. Only the
+    /// picture turns: the rectangle, hit tests and the children keep their layout.
+    float rotation() const { return rotation_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
+
   private:
     std::string pictureKey_;
     Color tint_;
+    float rotation_ = 0;
 };
 
 }  // namespace ui

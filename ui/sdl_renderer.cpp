@@ -141,7 +141,11 @@ void SdlRenderer::drawImage(const Image& image, Rect rect, float alpha, bool dim
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, scaled(tint.a, alpha));
     const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    if (image.rotation() == 0)
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, image.rotation(), nullptr,
+                          SDL_FLIP_NONE);
 }
 
 void SdlRenderer::drawField(const InputField& field, Rect rect, float alpha) {

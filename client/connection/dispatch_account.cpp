@@ -128,6 +128,8 @@ void Connection::readAccountPart(const Net_Message& message) {
             Loading(false);
             if (auto* login = loginSceneFoundAtStart())
                 login->SetLoad(static_cast<float>(0.85 + 0.1 * random().unit()));
+            const std::string coinsBefore = coin, vipDateBefore = vipDate;
+            const int vipBefore = vip;
             coin = fields[0];
             vip = *activeVip;
             vipDate = fields[2];
@@ -137,6 +139,9 @@ void Connection::readAccountPart(const Net_Message& message) {
                 vip = 0;
             }
             wheelDate = fields[3];
+            // What the wheel's prize changed is shown by the wheel, while it is open.
+            if (auto* wheel = SceneRegistry<WheelSceneManager>::Instance())
+                wheel->MoneyDetailsArrived(coinsBefore, vipBefore, vipDateBefore);
             return;
         }
         case 3: {

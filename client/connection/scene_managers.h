@@ -87,6 +87,16 @@ class ShopSceneManager {
     virtual void HandleCodeGift() = 0;
 };
 
+/// The lucky wheel's manager ("1-Wheel").
+class WheelSceneManager {
+  public:
+    virtual ~WheelSceneManager() = default;
+    /// Account part 2 (coins, VIP, next free spin) arrived and is in the client state;
+    /// `coinsBefore`, `vipBefore` and `vipDateBefore` are what the state held until then.
+    virtual void MoneyDetailsArrived(const std::string& coinsBefore, int vipBefore,
+                                     const std::string& vipDateBefore) = 0;
+};
+
 /// The user box (name, coins, cups, level) of the lobby screens.
 class UserBoxView {
   public:

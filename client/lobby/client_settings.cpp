@@ -9,6 +9,8 @@ namespace lobby {
 namespace {
 
 constexpr const char* kStoreKey = "appStore";
+constexpr const char* kVideoKeyKey = "rewardedVideoKey";
+constexpr const char* kVideoZoneKey = "rewardedVideoZone";
 
 }  // namespace
 
@@ -29,6 +31,17 @@ std::optional<ClientSettings> ParseClientSettings(const std::string& jsonText, s
     settings.serverData = std::move(*serverData);
     // The shared reader accepted the text, so it is a JSON object.
     const auto json = nlohmann::json::parse(jsonText, nullptr, false);
+    for (const auto& [key, field] : {std::pair{kVideoKeyKey, &settings.rewardedVideoKey},
+                                     std::pair{kVideoZoneKey, &settings.rewardedVideoZone}}) {
+        const auto text = json.find(key);
+        if (text == json.end())
+            continue;
+        if (!text->is_string()) {
+            error = std::string("\"") + key + "\" must be a text";
+            return std::nullopt;
+        }
+        *field = text->get<std::string>();
+    }
     const auto found = json.find(kStoreKey);
     if (found == json.end())
         return settings;

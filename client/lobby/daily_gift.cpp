@@ -150,15 +150,7 @@ void DailyGift::GetDailyPrize(int index) {
     }
     if (index == 8)
         return;
-    if (Connection* connection = Connection::Instance()) {
-        client::LocalNotification notice;
-        notice.title = "استراکو آنلاین";
-        notice.text = "جایزه روزانت آماده شد";
-        notice.delaySeconds = kNextDayNotice;
-        notice.smallIcon = "icon_0";
-        notice.largeIcon = "icon_1";
-        connection->ScheduleNotification(notice);
-    }
+    ScheduleGameNotice("جایزه روزانت آماده شد", kNextDayNotice);
 }
 
 }  // namespace lobby

@@ -3,6 +3,7 @@
 #include "client/connection/connection.h"
 #include "client/connection/text_fields.h"
 #include "client/lobby/common/lobby_requests.h"
+#include "client/lobby/common/wheel_rules.h"
 #include "client/net/scene_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -163,11 +164,8 @@ void HomeManager::drawUserBox() {
 
 void HomeManager::drawWheelSign() {
     const Connection* connection = Connection::Instance();
-    const std::string& date = connection->wheelDate;
-    const auto now = client::ParseInt64(connection->serverUnixTime).value_or(0);
-    const bool free =
-        date.empty() || date == "0" || (now != 0 && now > client::ParseInt64(date).value_or(0));
-    w_.wheelActivetBox->setVisible(free);
+    w_.wheelActivetBox->setVisible(
+        FreeSpinIsDue(connection->wheelDate, connection->serverUnixTime));
 }
 
 void HomeManager::drawNews() {

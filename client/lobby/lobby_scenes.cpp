@@ -4,7 +4,10 @@
 #include "client/lobby/connection_screen.h"
 #include "client/lobby/home_manager.h"
 #include "client/lobby/main_manager.h"
+#include "client/lobby/rewarded_video_overlay.h"
 #include "client/lobby/shop_controller.h"
+#include "client/lobby/spin_manager.h"
+#include "client/lobby/user_box_view.h"
 #include "engine/scene.h"
 #include "ui/ui_canvas.h"
 
@@ -33,6 +36,13 @@ void RegisterLobbyScenes(engine::Engine& engine, const LobbySettings& settings) 
         ShopSettings shop = settings.shop;
         shop.sound = settings.sound;
         scene.add<ShopController>(canvas, shop);
+    });
+    engine.registerScene(client::kWheelSceneName, [settings](engine::Scene& scene) {
+        auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
+        scene.add<UserBoxInfoPrefab>(canvas, settings.social.userBox);
+        auto& wheel = scene.add<SpinManager>(canvas, settings.wheel);
+        auto& video = scene.add<RewardedVideoOverlay>(canvas, settings.wheel.video);
+        wheel.UseRewardedVideo(video.service());
     });
     RegisterSocialScenes(engine, settings.social, settings.canvasSize);
 }

@@ -8,6 +8,8 @@
 //   "1-Home"           the scene canvas and `HomeManager` (with its daily gift).
 //   "1-Main"           the scene canvas and `MainManager` (room choice, matchmaking).
 //   "1-Shop"           the scene canvas and `ShopController`.
+//   "1-Wheel"          the scene canvas, the user box, `SpinManager` and the
+//                      rewarded video's overlay, whose service the wheel uses.
 //   the profile, score, friends and party-room scenes: see social_scenes.h.
 //
 // Every scene's own canvas is its first component, so `engine.activeScene().find<
@@ -21,6 +23,7 @@
 #include "client/lobby/shop_controller.h"
 #include "client/lobby/social_scenes.h"
 #include "client/lobby/sound_manager.h"
+#include "client/lobby/spin_box.h"
 #include "engine/engine.h"
 #include "ui/geometry.h"
 
@@ -32,6 +35,8 @@ struct LobbySettings {
     InComeSettings login;
     HomeSettings home;
     ShopSettings shop;
+    /// The wheel's slots, turning and rewarded-video settings.
+    WheelSettings wheel;
     /// Plays the clip of every toast ("message"), besides the login's own clips.
     SoundManager sound;
     ui::Vec2 canvasSize = style::kCanvasSize;

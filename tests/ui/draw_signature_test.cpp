@@ -64,6 +64,7 @@ TEST_F(DrawSignatureTest, StaysForIdleFramesAndChangesWithWhatIsShown) {
          [&] {
              picture->setTint({10, 10, 10, 255});
          }},
+        {"turned", [&] { picture->setRotation(45); }},
         {"moved", [&] { picture->setRect(11, 60, 200, 100); }},
         {"fading", [&] { picture->setAlpha(0.5f); }},
         {"typed", [&] { field->setText("12"); }},

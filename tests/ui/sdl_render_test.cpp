@@ -165,6 +165,27 @@ TEST_F(SdlRenderTest, MissingPictureDrawsAPlaceholderAndRealOnesDraw) {
     EXPECT_LT(face.b, 120);
 }
 
+TEST_F(SdlRenderTest, ATurnedPictureIsDrawnTurnedAboutItsCentre) {
+    ui::Widget root("Root");
+    root.setSize({800, 300});
+    auto& bar = root.add<ui::Image>("Bar", "ui/button");
+    bar.setRect(200, 130, 200, 40);  // centre (300, 150)
+    const auto goldAt = [&](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.r > 150 && c.g > 90 && c.b < 120;
+    };
+    renderer->clear();
+    renderer->draw(root);
+    EXPECT_TRUE(goldAt(370, 150));
+    EXPECT_FALSE(goldAt(300, 80));
+
+    bar.setRotation(90);
+    renderer->clear();
+    renderer->draw(root);
+    EXPECT_TRUE(goldAt(300, 80)) << "the bar now stands upright through its centre";
+    EXPECT_FALSE(goldAt(370, 150));
+}
+
 TEST(AudioPlayer, AFailureToOpenIsLoggedOnceAndNeverFatal) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     {

@@ -27,6 +27,19 @@ void Toast(const std::string& text) {
         connection->SetNewMessage(text);
 }
 
+void ScheduleGameNotice(std::string text, std::int64_t delaySeconds) {
+    Connection* connection = Connection::Instance();
+    if (connection == nullptr)
+        return;
+    client::LocalNotification notice;
+    notice.title = "استراکو آنلاین";
+    notice.text = std::move(text);
+    notice.delaySeconds = delaySeconds;
+    notice.smallIcon = "icon_0";
+    notice.largeIcon = "icon_1";
+    connection->ScheduleNotification(notice);
+}
+
 void LoadScene(const char* name) {
     if (Connection* connection = Connection::Instance())
         connection->engine().loadScene(name);

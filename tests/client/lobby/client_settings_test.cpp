@@ -24,6 +24,8 @@ TEST(ClientSettings, ReadsTheSharedRecordAndTheStore) {
         {R"({"appStore": 1})", false, {}},
         {R"({"appStore": ""})", false, {}},
         {R"({"serverPort": "seven"})", false, {}},
+        {R"({"rewardedVideoKey": 5})", false, {}},
+        {R"({"rewardedVideoZone": ["a"]})", false, {}},
         {R"(["not", "an", "object"])", false, {}},
         {"not json", false, {}},
     };
@@ -44,7 +46,7 @@ TEST(ClientSettings, LoadsTheServersExampleFileShape) {
     const auto path = folder.path() / "settings.json";
     std::ofstream(path) << R"({"serverLocalIP": "127.0.0.1", "serverPort": 7010,
         "passPhrase": "SecretPhrase-xyz", "gameVersion": "7", "smsKey": "ignored",
-        "appStore": "myket"})";
+        "appStore": "myket", "rewardedVideoKey": "abc", "rewardedVideoZone": "0f"})";
     std::string error;
     const auto settings = lobby::LoadClientSettings(path.string(), error);
     ASSERT_TRUE(settings) << error;
@@ -52,6 +54,8 @@ TEST(ClientSettings, LoadsTheServersExampleFileShape) {
     EXPECT_EQ(settings->serverData.gameVersion, "7");
     EXPECT_EQ(settings->serverData.passPhrase, "SecretPhrase-xyz");
     EXPECT_EQ(settings->store, MyAppStore::myket);
+    EXPECT_EQ(settings->rewardedVideoKey, "abc");
+    EXPECT_EQ(settings->rewardedVideoZone, "0f");
 
     EXPECT_FALSE(lobby::LoadClientSettings((folder.path() / "missing.json").string(), error));
     EXPECT_NE(error.find("missing.json"), std::string::npos);

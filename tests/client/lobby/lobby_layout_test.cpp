@@ -123,6 +123,24 @@ const LayoutCase kStates[] = {
      }},
     {"room_choice_environments", client::kMainSceneName,
      [](LobbyClient& c) { c.click("enButton"); }},
+    {"wheel_free", client::kWheelSceneName, [](LobbyClient& c) { c.runFor(1); }},
+    {"wheel_video", client::kWheelSceneName,
+     [](LobbyClient& c) {
+         c.click("spinBtnFreeNew");
+         c.runFor(2);
+     }},
+    {"wheel_turning", client::kWheelSceneName,
+     [](LobbyClient& c) {
+         c.click("spinBtnFreeNew");
+         c.runFor(8.3);
+     }},
+    {"wheel_credited_with_a_toast", client::kWheelSceneName,
+     [](LobbyClient& c) {
+         c.click("spinBtnFreeNew");
+         c.runFor(7);
+         c.server->send(8, "1000,1,1800000000,1700021600,", 2);
+         c.runFor(6.5);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(States, LobbyLayout, ::testing::ValuesIn(kStates),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/cipher.h"
+#include "protocol/wheel_table.h"
 #include "protocol/wire.h"
 #include "ui/input_field.h"
 #include "ui/text.h"
@@ -47,6 +48,11 @@ void ScriptedServer::send(int code, const std::string& data, int handler) {
     const auto payload = protocol::EncodeServerMessage(message);
     for (const auto id : connections_)
         transport_.send(id, platform::Channel::Reliable, payload);
+}
+
+void ScriptedServer::closeAll() {
+    for (const auto id : connections_)
+        transport_.close(id);
 }
 
 std::vector<std::string> ScriptedServer::dataOf(int code) const {
@@ -110,6 +116,10 @@ LobbyClient::LobbyClient(SceneOptions options, platform::MemoryNetwork* network,
     };
     settings.home.quitApplication = [this] { ++quitRequests; };
     settings.home.startGuide = options.startGuide;
+    settings.wheel.slots = protocol::LoadWheelTable(protocol::DefaultWheelTablePath()).value();
+    settings.wheel.applicationKey = std::string(70, 'k');
+    settings.wheel.zoneId = "0123456789abcdef01234567";
+    settings.wheel.video = options.video;
 
     engine = std::make_unique<engine::Engine>(clock, unixClock, 99);
     lobby::RegisterLobbyScenes(*engine, settings);

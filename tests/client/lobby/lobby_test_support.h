@@ -20,6 +20,7 @@
 #include "platform/memory_transport.h"
 #include "platform/push_messaging.h"
 #include "platform/share_sheet.h"
+#include "platform/timed_rewarded_video.h"
 #include "protocol/net_message.h"
 #include "tests/support/engine_driver.h"
 #include "tests/support/temp_folder.h"
@@ -41,6 +42,8 @@ class ScriptedServer {
     bool silent = false;
     /// Sends one message to every open connection.
     void send(int code, const std::string& data, int handler = 0);
+    /// Ends every open connection from the server's side.
+    void closeAll();
     /// True once a client connection has been taken in.
     bool connected() const { return !connections_.empty(); }
 
@@ -85,6 +88,8 @@ struct SceneOptions {
     client::MyAppStore store = client::MyAppStore::cafebazaar;
     /// What the home scene's guide button starts (none: it only shows a toast).
     std::function<void()> startGuide;
+    /// How the wheel's stand-in video plays (a second to load, five to play).
+    platform::TimedRewardedVideoSettings video;
 };
 
 /// The player client's scenes in an engine with fake clocks, over the in-memory
