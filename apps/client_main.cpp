@@ -29,6 +29,8 @@
 #include "client/lobby/screen_stack.h"
 #include "client/match_board/narrator_voice.h"
 #include "client/match_scene/match_scene.h"
+#include "client/notifications/libnotify_display.h"
+#include "client/notifications/notification_schedule.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/enet_transport.h"
@@ -75,11 +77,24 @@ int run(const apps::ClientOptions& options) {
     audio.open();  // without sound the game goes on silent
     SDL_StartTextInput();
 
+    // Local notifications: the schedule lives in the profile; notices show through the
+    // desktop's notification service while the client runs.
+    notifications::LibnotifyDisplay noticeDisplay("cardgame", [assets](const std::string& icon) {
+        const auto file = std::filesystem::path(assets) / "ui" / (icon + ".svg");
+        return std::filesystem::exists(file) ? file.string() : std::string();
+    });
+    notifications::NotificationSchedule notices(store, noticeDisplay);
+
     engine::Engine engine;
+    engine.persistentScene().add<notifications::NotificationTicker>(notices);
     lobby::LobbySettings lobbySettings;
     lobbySettings.connection.serverData = settings->serverData;
     lobbySettings.connection.store = settings->store;
     lobbySettings.connection.keyValueStore = &store;
+    lobbySettings.connection.scheduleNotification =
+        [&notices, &engine](const client::LocalNotification& notice) {
+            notices.Schedule(notice, engine.unixClock().nowSeconds());
+        };
     lobbySettings.connection.makeTransport = [] {
         return std::make_unique<platform::EnetClientTransport>();
     };

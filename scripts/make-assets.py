@@ -495,6 +495,9 @@ def lobby_pictures():
         "wheel": wheel(),
         "wheel_rim": wheel_rim(),
         "wheel_pointer": wheel_pointer(),
+        # The notices' small and large icons.
+        "icon_0": crown(),
+        "icon_1": medallion(HUES[0], 5),
     }
     for i, points in enumerate([5, 8, 6]):
         pictures[f"room_{i}"] = medallion(HUES[i + 1], points)

@@ -7,6 +7,7 @@
 
 #include "client/lobby/common/lobby_texts.h"
 #include "client/lobby/home_manager.h"
+#include "client/notifications/notification_schedule.h"
 #include "tests/client/lobby/lobby_test_support.h"
 
 namespace {
@@ -18,6 +19,14 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr int kDailyPrize = 90, kClaim = 91;
+
+struct RecordingDisplay final : platform::NotificationDisplay {
+    bool Show(const platform::DesktopNotice& notice) override {
+        shown.push_back(notice.text);
+        return true;
+    }
+    std::vector<std::string> shown;
+};
 constexpr std::int64_t kNow = 1700000000;
 
 std::unique_ptr<LobbyClient> withPanel(int day, std::int64_t dueIn) {
@@ -110,6 +119,14 @@ TEST(DailyGift, AClaimSendsOnceAndSchedulesTheNextDaysNotice) {
             EXPECT_EQ(c->notifications[0].delaySeconds, 24 * 3600 + 10 * 60);
             EXPECT_EQ(c->notifications[0].title, "استراکو آنلاین");
             EXPECT_EQ(c->notifications[0].text, "جایزه روزانت آماده شد");
+            // The desktop's schedule shows it when the next day has been due ten minutes.
+            RecordingDisplay display;
+            notifications::NotificationSchedule schedule(*c->store, display);
+            schedule.Schedule(c->notifications[0], kNow);
+            schedule.ShowDue(kNow + 24 * 3600 + 10 * 60 - 1);
+            EXPECT_THAT(display.shown, IsEmpty());
+            schedule.ShowDue(kNow + 24 * 3600 + 10 * 60);
+            EXPECT_THAT(display.shown, ElementsAre("جایزه روزانت آماده شد"));
         } else {
             EXPECT_THAT(c->notifications, IsEmpty());
         }
