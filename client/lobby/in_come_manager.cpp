@@ -2,6 +2,7 @@
 
 #include "client/lobby/button_effects.h"
 #include "client/lobby/common/lobby_requests.h"
+#include "client/lobby/common/lobby_texts.h"
 #include "client/lobby/in_come_labels.h"
 #include "client/net/scene_registry.h"
 #include "engine/clock.h"
@@ -250,8 +251,8 @@ void InComeManager::ReadyForInsertCode() {
 void InComeManager::VerifyCodeFunction() {
     if (!CanPressVerify)
         return;
-    const std::string& referral = w_.Referral->text();
-    ReferralString = ui::utf8Length(referral) > kLongestReferral ? std::string() : referral;
+    // The code goes into the server's own text: Persian digits as ASCII, no separator.
+    ReferralString = NormaliseTypedCode(w_.Referral->text(), kLongestReferral);
     SendToServer(NetMsg_Main::VerifySmsCode, w_.phoneNumber->text() + "," + w_.code->text());
 }
 

@@ -303,6 +303,8 @@ TEST(LoginScene, ARightCodeStoresTheLoginAndRegistersWithTheReferral) {
         {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},  // 16 characters: kept
         {"ABCDEFGHIJKLMNOPQ", ""},                 // 17: dropped
         {"سلامسلامسلامسلام", "سلامسلامسلامسلام"},  // 16 characters in 32 bytes: kept
+        {"۷۶۱۲۳۲۲۱", "76123221"},                  // Persian digits go as ASCII
+        {" 7612,32|21$; ", "76123221"},            // no separator reaches the server's text
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.referral);
