@@ -18,8 +18,7 @@ namespace testing_support {
 /// rounds just below the end runs one frame more, as a real clock would have to.
 class FrameDriver {
   public:
-    FrameDriver(const engine::FrameClock& clock, std::function<void()> step,
-                double tolerance = 0.0)
+    FrameDriver(const engine::FrameClock& clock, std::function<void()> step, double tolerance = 0.0)
         : clock_(clock), step_(std::move(step)), tolerance_(tolerance) {}
 
     void frames(int n = 1) const {
@@ -32,11 +31,30 @@ class FrameDriver {
         while (clock_.now() < end - tolerance_)
             step_();
     }
+    /// Frames until `seconds` more of frame time have passed, with `afterEachFrame`
+    /// run after each one (to take in what that frame delivered, stamped with its time).
+    void runFor(double seconds, const std::function<void()>& afterEachFrame) const {
+        const double end = clock_.now() + seconds;
+        while (clock_.now() < end - tolerance_) {
+            step_();
+            afterEachFrame();
+        }
+    }
     /// Frames until `done` holds, checked before each frame; false when `seconds` of
     /// frame time pass first.
     bool runUntil(const std::function<bool()>& done, double seconds) const {
         const double end = clock_.now() + seconds;
         while (clock_.now() < end - tolerance_) {
+            if (done())
+                return true;
+            step_();
+        }
+        return done();
+    }
+    /// Frames until `done` holds, checked before each frame; false when `maxFrames`
+    /// frames have run first (for waits counted in frames, whatever their length).
+    bool framesUntil(const std::function<bool()>& done, int maxFrames) const {
+        for (int i = 0; i < maxFrames; ++i) {
             if (done())
                 return true;
             step_();

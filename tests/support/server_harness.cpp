@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/random.h"
 #include "protocol/cipher.h"
 #include "protocol/envelope.h"
 #include "protocol/wire.h"
@@ -16,9 +15,7 @@ protocol::ServerData TestServerData() {
     d.passPhrase = kTestPassPhrase;
     d.serverPort = 7777;
     d.ccu = 4;
-    d.dataDir =
-        (std::filesystem::temp_directory_path() / ("cardgame-test-" + engine::SecureRandom::hex(8)))
-            .string();
+    d.dataDir = std::filesystem::temp_directory_path().string();
     return d;
 }
 
@@ -104,7 +101,8 @@ void FakeSmsSender::abandon(Ticket ticket) {
 }
 
 ServerHarness::ServerHarness(protocol::ServerData data, std::unique_ptr<store::DocumentStore> store)
-    : data_(std::move(data)), dataDir_(data_.dataDir), store_(std::move(store)) {
+    : dataFolder_("cardgame-test", data.dataDir), data_(std::move(data)), store_(std::move(store)) {
+    data_.dataDir = dataFolder_.str();
     protocol::data::SetPassPhrase(data_.passPhrase);
     start();
 }
@@ -128,9 +126,7 @@ void ServerHarness::restart() {
 }
 
 ServerHarness::~ServerHarness() {
-    engine.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
+    engine.reset();  // the server closes its store before its folder goes
 }
 
 void ServerHarness::frames(int n) {

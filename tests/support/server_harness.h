@@ -2,6 +2,7 @@
 // transport, run frame by frame without sleeping.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,12 +19,14 @@
 #include "server/services/sms/sms_sender.h"
 #include "server/store/document_store.h"
 #include "tests/support/engine_driver.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 
 inline constexpr const char* kTestPassPhrase = "TestPhrase0123456789ab";
 
-/// Settings for tests: a temporary data folder unless the caller sets one.
+/// Settings for tests. Their `dataDir` is where a harness makes the data folder of its
+/// own (the system's temporary folder; a test may name another parent).
 protocol::ServerData TestServerData();
 
 /// One client end of the in-memory network.
@@ -100,7 +103,9 @@ class FakeSmsSender : public sms::SmsSender {
 
 class ServerHarness {
   public:
-    /// `store`: the storage's backend; none = a SQLite file in the data folder.
+    /// `data.dataDir`: the folder in which the harness makes its data folder, a new one
+    /// that no other test shares, removed with the harness. `store`: the storage's
+    /// backend; none = a SQLite file in the data folder.
     explicit ServerHarness(protocol::ServerData data = TestServerData(),
                            std::unique_ptr<store::DocumentStore> store = nullptr);
     ~ServerHarness();
@@ -118,6 +123,8 @@ class ServerHarness {
     /// a restart of the process would: what the server kept in memory is gone, what
     /// it stored is not. `host` points at the new server; clients must connect again.
     void restart();
+    /// The data folder of this harness's servers.
+    const std::filesystem::path& dataDir() const { return dataFolder_.path(); }
 
     engine::FakeFrameClock frameClock{0.001};
     engine::FakeUnixClock unixClock;
@@ -132,8 +139,8 @@ class ServerHarness {
   private:
     void start();
 
+    TempFolder dataFolder_;
     protocol::ServerData data_;
-    std::string dataDir_;
     std::unique_ptr<store::DocumentStore> store_;  // for the first server built only
 };
 

@@ -1,6 +1,6 @@
-// A folder of a test's own: made under the system's temporary folder with a name that
-// no other folder holds (mkdtemp picks it and makes it in one step), and removed with
-// everything in it when the helper goes out of scope.
+// A folder of a test's own: made under the system's temporary folder (or another
+// parent) with a name that no other folder holds (mkdtemp picks it and makes it in one
+// step), and removed with everything in it when the helper goes out of scope.
 #pragma once
 
 #include <stdlib.h>
@@ -15,9 +15,10 @@ namespace testing_support {
 
 class TempFolder {
   public:
-    explicit TempFolder(const std::string& prefix = "cardgame-test") {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    explicit TempFolder(
+        const std::string& prefix = "cardgame-test",
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;

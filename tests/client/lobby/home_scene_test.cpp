@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "client/lobby/home_manager.h"
@@ -125,13 +126,10 @@ TEST(HomeScene, TheOnlineGameButtonComesOnFiveSecondsAfterTheStartOrSixFramesLat
     SCOPED_TRACE("a later visit catches up one step a frame");
     c->runFor(55);
     c->engine->loadScene(client::kHomeSceneName);
+    const std::uint64_t loaded = c->clock.frameCount();
     c->frames(1);
-    int frames = 1;
-    while (!home().startGameEnabled() && frames < 20) {
-        c->frames(1);
-        ++frames;
-    }
-    EXPECT_EQ(frames, 6);
+    c->driver.framesUntil([] { return home().startGameEnabled(); }, 19);
+    EXPECT_EQ(c->clock.frameCount() - loaded, 6u);
 }
 
 TEST(HomeScene, TheInvitationBadgeFollowsTheServerAndTheList) {

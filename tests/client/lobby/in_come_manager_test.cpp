@@ -423,8 +423,7 @@ TEST(LoginScene, WithoutAConnectionTheErrorBoxOffersToTryAgain) {
 
     // Once the server answers, the second connection's version reply starts the login.
     c.server->silent = false;
-    for (int i = 0; i < 100 && c.server->count(kVersion) < 2; ++i)
-        c.frames(1);
+    c.driver.framesUntil([&] { return c.server->count(kVersion) >= 2; }, 100);
     ASSERT_EQ(c.server->count(kVersion), 2u);
     c.server->send(kVersion, "1;https://example.com/update");
     c.runFor(1.2);

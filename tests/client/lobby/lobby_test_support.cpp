@@ -148,8 +148,7 @@ void LobbyClient::frame() {
 
 void LobbyClient::connectAndAnswerVersion(const std::string& minimum, const std::string& link) {
     ASSERT_TRUE(server) << "no scripted server";
-    for (int i = 0; i < 100 && server->count(2) == 0; ++i)
-        frames(1);
+    driver.framesUntil([&] { return server->count(2) > 0; }, 100);
     ASSERT_EQ(server->count(2), 1u) << "no version request";
     server->send(2, minimum + ";" + link);
     frames(1);

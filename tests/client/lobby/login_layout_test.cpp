@@ -68,8 +68,8 @@ const LayoutCase kStates[] = {
     {"connecting", [](LobbyClient& c) { c.frames(1); }},
     {"waiting_for_the_version",
      [](LobbyClient& c) {
-         for (int i = 0; i < 100 && c.server->count(code(NetMsg_Main::checkUpdate)) == 0; ++i)
-             c.frames(1);
+         c.driver.framesUntil([&] { return c.server->count(code(NetMsg_Main::checkUpdate)) > 0; },
+                              100);
          c.runFor(0.5);
      }},
     {"just_after_the_version_reply", [](LobbyClient& c) { c.connectAndAnswerVersion(); }, true},

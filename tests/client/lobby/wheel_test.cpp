@@ -212,8 +212,7 @@ TEST(WheelScene, AWatchedVideoSpinsReportsFirstAndShowsWhatTheServerCredited) {
     const std::string vipEnd =
         slot.type == 2 ? std::to_string(1700000000 + 86400 * slot.value) : "0";
     c->server->send(kAccount, coins + "," + vip + "," + vipEnd + ",1700021600,", 2);
-    while (wheel().SpinBoxFree().spinning())
-        c->frames(1);
+    ASSERT_TRUE(c->driver.runUntil([] { return !wheel().SpinBoxFree().spinning(); }, 60));
     c->runFor(1.9);
     EXPECT_EQ(c->toastText(), "") << "nothing is shown before the wheel has stood two seconds";
     c->runFor(0.2);
@@ -297,8 +296,7 @@ TEST(WheelScene, AnEarnedSpinWaitsForTheConnection) {
     EXPECT_TRUE(wheel().SpinBoxFree().allowSpin);
     EXPECT_FALSE(wheel().SpinBoxFree().spinning());
     c->server->silent = false;
-    while (!c->connection().connectedToServer)
-        c->frames(1);
+    ASSERT_TRUE(c->driver.runUntil([&] { return c->connection().connectedToServer; }, 5));
     c->runFor(1.05);
     EXPECT_TRUE(wheel().SpinBoxFree().spinning());
     EXPECT_EQ(c->server->count(kIHaveGift), 1u);

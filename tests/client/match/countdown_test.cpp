@@ -29,10 +29,11 @@ TEST(CountdownTest, AResetShowsTwentyAndTheTickCountsToTheDeadline) {
     EXPECT_FLOAT_EQ(f.game().popups().type12.slider, 1.0f);
     // The server clock held at kNow when the countdown reads it: the connection's own
     // one-second step runs first in the frame, so it is held one second behind.
-    while (f.game().popups().type12.text == "20 ثانیه") {
+    const testing_support::FrameDriver heldClock(f.client.frameClock, [&] {
         f.client.connection->serverUnixTime = std::to_string(kNow - 1);
         f.client.frames(1);
-    }
+    });
+    ASSERT_TRUE(heldClock.runUntil([&] { return f.game().popups().type12.text != "20 ثانیه"; }, 5));
     EXPECT_EQ(f.game().popups().type12.text, "14 ثانیه ");
     EXPECT_NEAR(f.game().popups().type12.slider, 0.7f, 1e-6);
 }

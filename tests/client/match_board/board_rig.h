@@ -9,6 +9,7 @@
 #include "client/match/match_hooks.h"
 #include "client/match_board/match_catalogue.h"
 #include "engine/engine.h"
+#include "tests/support/engine_driver.h"
 #include "ui/ui_canvas.h"
 
 namespace match_board::testing {
@@ -61,20 +62,20 @@ class FakeMatchTable final : public match::MatchTable {
 
 /// Engine, canvas and client state with the lobby's and the match's catalogues.
 struct Rig {
-    explicit Rig(double step = 0.05) : step_(step), clock(step) {
+    explicit Rig(double step = 0.05)
+        : clock(step),
+          driver(
+              clock, [this] { engine.frame(); }, step / 2) {
         lobby::FillLobbyCatalogue(state);
         FillMatchCatalogue(state);
         canvas = &engine.activeScene().add<ui::UiCanvas>();
     }
-    void seconds(double s) {
-        const int frames = static_cast<int>(s / step_ + 0.5);
-        for (int i = 0; i < frames; ++i)
-            engine.frame();
-    }
-    double step_;
+    /// Frames for `s` seconds, to the nearest whole frame.
+    void seconds(double s) { driver.runFor(s); }
     engine::FakeFrameClock clock;
     engine::FakeUnixClock unix;
     engine::Engine engine{clock, unix, 9};
+    testing_support::FrameDriver driver;
     client::ClientState state;
     ui::UiCanvas* canvas = nullptr;
 };

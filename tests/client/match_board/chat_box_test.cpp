@@ -8,6 +8,7 @@
 #include "client/match_board/chat_box.h"
 #include "client/match_board/match_catalogue.h"
 #include "engine/engine.h"
+#include "tests/support/engine_driver.h"
 #include "ui/ui_canvas.h"
 
 namespace match_board {
@@ -17,6 +18,7 @@ struct ChatRig {
     engine::FakeFrameClock clock{0.1};
     engine::FakeUnixClock unix;
     engine::Engine engine{clock, unix, 5};
+    testing_support::FrameDriver driver{clock, [this] { engine.frame(); }, 0.05};
     client::ClientState state;
     std::vector<std::string> sent;
     bool tour = false;
@@ -40,10 +42,8 @@ struct ChatRig {
                            [this] { return tour; }});
         engine.frame();
     }
-    void seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 10 + 0.5); ++i)
-            engine.frame();
-    }
+    /// Frames for `s` seconds, to the nearest whole frame.
+    void seconds(double s) { driver.runFor(s); }
     /// Clicks the widget at `path`, where a list's rows count as its direct children.
     bool click(const std::string& path) {
         const auto slash = path.rfind('/');

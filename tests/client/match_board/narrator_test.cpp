@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -9,6 +8,7 @@
 
 #include "client/match_board/main_sounder.h"
 #include "engine/engine.h"
+#include "tests/support/engine_driver.h"
 #include "ui/asset_paths.h"
 
 namespace match_board {
@@ -52,6 +52,7 @@ struct NarratorRig {
     engine::FakeFrameClock clock{kStep};
     engine::FakeUnixClock unix;
     engine::Engine engine{clock, unix, 3};
+    testing_support::FrameDriver driver{clock, [this] { engine.frame(); }, kStep / 2};
     FakeVoice voice{clock};
     std::vector<std::string> effects;
     std::vector<std::string> seats{"11111111", "22222222", "33333333", "44444444", "55555555"};
@@ -80,11 +81,8 @@ struct NarratorRig {
                 return -1;
             });
     }
-    void runFor(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kStep));
-        for (int i = 0; i < frames; ++i)
-            engine.frame();
-    }
+    /// Frames for `seconds`, to the nearest whole frame.
+    void runFor(double seconds) { driver.runFor(seconds); }
 };
 
 /// One expected play or stop, `at` seconds after the announcement began.

@@ -30,9 +30,7 @@ TEST_F(ServerComesUpLate, OneFreshConnectASecondThenConnectedWithinASecondOfTheS
 
     ASSERT_TRUE(server.listen(0));
     const double up = clock.now();
-    while (!core->connectedToServer && clock.now() - up < 2)
-        frame();
-    ASSERT_TRUE(core->connectedToServer);
+    ASSERT_TRUE(driver.runUntil([&] { return core->connectedToServer; }, 2));
     EXPECT_LE(clock.now() - up, 1.0 + clock.deltaTime());
     EXPECT_FALSE(core->waiting);
 }
@@ -42,16 +40,15 @@ class SilentServer : public ConnectionCoreTest {};
 
 TEST_F(SilentServer, AnUnansweredAttemptIsClosedAfterASecondAndTheCountStartsAgainAfterSixty) {
     engine::LogCapture log;
-    engine.frame();  // the server never updates: nothing is answered
+    // The server never updates: nothing is answered.
+    const testing_support::FrameDriver clientAlone(clock, [this] { engine.frame(); });
+    clientAlone.frames();
     ASSERT_EQ(driversMade, 1);
-    const double start = clock.now();
-    while (clock.now() - start < 59.5)
-        engine.frame();
+    clientAlone.runFor(59.5);
     EXPECT_EQ(driversMade, 60);
     EXPECT_EQ(core->unansweredAttempts(), 59);
     EXPECT_FALSE(log.contains("has not answered"));
-    while (clock.now() - start < 60.5)
-        engine.frame();
+    clientAlone.runFor(1.0);
     EXPECT_EQ(driversMade, 61);
     EXPECT_EQ(core->unansweredAttempts(), 0);
     EXPECT_TRUE(log.contains("the server has not answered 60 connect attempts; trying on"));

@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "platform/key_value_store.h"
+#include "tests/support/engine_driver.h"
 
 namespace {
 
@@ -137,15 +138,15 @@ TEST_F(NotificationScheduleTest, TheTickerShowsDueNoticesOnTheEnginesClocks) {
         scene.add<notifications::NotificationTicker>(schedule);
     });
     engine.loadScene("any");
-    for (int i = 0; i < 8; ++i) {
+    // Four frames of 0.25 s make each second of the Unix clock.
+    const testing_support::FrameDriver driver(frames, [&] {
         engine.frame();
-        unix.advance(i % 4 == 3 ? 1 : 0);
-    }
+        if (frames.frameCount() % 4 == 0)
+            unix.advance(1);
+    });
+    driver.frames(8);
     EXPECT_THAT(display.shown, IsEmpty());
-    for (int i = 0; i < 8; ++i) {
-        engine.frame();
-        unix.advance(i % 4 == 3 ? 1 : 0);
-    }
+    driver.frames(8);
     EXPECT_THAT(display.shown, ElementsAre("wheel"));
 }
 

@@ -79,12 +79,14 @@ struct CoinShop : ::testing::Test {
     /// what arrived and how long after the start of the call.
     std::pair<std::vector<Reply>, double> NextArrival() {
         const double start = server.frameClock.now();
-        while (server.frameClock.now() - start < 2.0) {
-            server.frames(1);
-            if (auto replies = Replies(client->receive()); !replies.empty())
-                return {replies, server.frameClock.now() - start};
-        }
-        return {{}, 2.0};
+        std::vector<Reply> replies;
+        const auto arrived = [&] {
+            replies = Replies(client->receive());
+            return !replies.empty();
+        };
+        if (!server.runUntil(arrived, 2.0))
+            return {{}, 2.0};
+        return {replies, server.frameClock.now() - start};
     }
     int Coin(const char* id = "10000001") { return db().FindFinancialsWithId(id)->coin; }
 };

@@ -106,12 +106,7 @@ TEST_F(LoginEntries, TheThreePartsLeaveHalfASecondApartAndReadTheirRecordsWhenSe
     values.reportBug = 1;
     db().values.replaceOne(store::Filter().eq("_id", id), values);
 
-    std::vector<std::pair<Net_Message, double>> parts;
-    while (server.frameClock.now() < loginAt + 2) {
-        server.frames(1);
-        for (auto& m : client.link->receive())
-            parts.emplace_back(m, server.frameClock.now());
-    }
+    const Arrivals parts = arrivals(client, 2);
     ASSERT_EQ(parts.size(), 3u);
     const auto account = *db().FindAccountWithId(id);
     const std::string texts[] = {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ struct Client : testing_support::Inbox {
     server::NetworkConnection connection() const { return {link->serverSideId()}; }
 };
 
+/// Messages with the frame time each arrived at.
+using Arrivals = std::vector<std::pair<Net_Message, double>>;
+
 class LoginFixture : public ::testing::Test {
   protected:
     LoginFixture() {
@@ -60,6 +64,17 @@ class LoginFixture : public ::testing::Test {
     void request(Client& client, NetMsg_Main what, const std::string& data) {
         client.link->send(code(what), data);
         server.frames(1);
+    }
+
+    /// What `client` receives over `seconds` of frame time, each message with the
+    /// time of the frame that brought it, counted from `origin`.
+    Arrivals arrivals(Client& client, double seconds, double origin = 0) {
+        Arrivals got;
+        server.driver.runFor(seconds, [&] {
+            for (auto& m : client.link->receive())
+                got.emplace_back(m, server.frameClock.now() - origin);
+        });
+        return got;
     }
 
     /// Code 3 and its answer, frames run until it is in (nothing after the server's

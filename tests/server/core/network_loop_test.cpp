@@ -155,7 +155,7 @@ TEST(DisconnectSteps, AnOnlineAccountGoesOfflineAndOthersAreUntouched) {
 }
 
 TEST(DisconnectSteps, ShutdownMarksEveryAccountOffline) {
-    auto data = testing_support::TestServerData();
+    const auto data = testing_support::TestServerData();
     {
         ServerHarness server(data);
         auto a = server.connect();
@@ -166,8 +166,7 @@ TEST(DisconnectSteps, ShutdownMarksEveryAccountOffline) {
         server.host->links.db.userAccounts.insertOne(on);
         server.engine.reset();  // the shutdown steps run, the data folder stays
         // Read the file directly: opening it through Mongo would reset the marks itself.
-        auto store = store::SqliteStore::open(std::filesystem::path(data.dataDir) /
-                                              (data.databaseName + ".db"));
+        auto store = store::SqliteStore::open(server.dataDir() / (data.databaseName + ".db"));
         const auto stored = store->findOne(store::Collection::UserAccount, {});
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->get<Model_UserAccount>().internalId, -1);

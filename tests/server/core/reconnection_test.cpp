@@ -42,24 +42,14 @@ class Reconnection : public LoginFixture {
         return client;
     }
 
-    /// Frame times at which the messages of `codes` arrive, over `seconds`.
-    std::vector<std::pair<Net_Message, double>> collect(Client& client, double seconds) {
-        std::vector<std::pair<Net_Message, double>> got;
-        const double end = server.frameClock.now() + seconds;
-        while (server.frameClock.now() < end) {
-            server.frames(1);
-            for (auto& m : client.link->receive())
-                got.emplace_back(m, server.frameClock.now() - checkAt);
-        }
-        return got;
-    }
+    /// The messages that arrive over `seconds`, timed from the return check.
+    Arrivals collect(Client& client, double seconds) { return arrivals(client, seconds, checkAt); }
 
     double checkAt = 0;
 };
 
-std::vector<std::pair<Net_Message, double>> only(
-    const std::vector<std::pair<Net_Message, double>>& got, NetMsg_Main what) {
-    std::vector<std::pair<Net_Message, double>> out;
+Arrivals only(const Arrivals& got, NetMsg_Main what) {
+    Arrivals out;
     std::copy_if(got.begin(), got.end(), std::back_inserter(out),
                  [&](const auto& m) { return m.first.oprator == code(what); });
     return out;

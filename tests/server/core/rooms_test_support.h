@@ -65,6 +65,8 @@ inline protocol::ServerData RoomsServerData() {
 class RoomsFixture : public ::testing::Test {
   protected:
     static constexpr double kFrameStep = 0.1;
+    /// Far more frames than a tick's interval holds at any step a test sets.
+    static constexpr int kMaxFramesToATick = 10'000;
 
     explicit RoomsFixture(protocol::ServerData data = RoomsServerData(),
                           std::unique_ptr<store::DocumentStore> store = nullptr)
@@ -130,8 +132,10 @@ class RoomsFixture : public ::testing::Test {
     /// network loop runs before the tick in a frame, so a request in a tick frame would
     /// be followed by that tick at once).
     void request(Player& player, NetMsg_Main what, const std::string& data) {
-        while (server.frameClock.now() + kFrameStep + 1e-6 >= registry().nextTime)
-            server.frames(1);
+        const auto clearOfTheTick = [&] {
+            return server.frameClock.now() + kFrameStep + 1e-6 < registry().nextTime;
+        };
+        ASSERT_TRUE(server.driver.framesUntil(clearOfTheTick, kMaxFramesToATick));
         player.client->send(codeOf(what), data);
         server.frames(1);
     }
@@ -140,8 +144,9 @@ class RoomsFixture : public ::testing::Test {
     void ticks(int n = 1) {
         for (int i = 0; i < n; ++i) {
             const double due = registry().nextTime;
-            while (registry().nextTime == due)
-                server.frames(1);
+            ASSERT_TRUE(server.driver.framesUntil([&] { return registry().nextTime != due; },
+                                                  kMaxFramesToATick))
+                << "no tick ran";
         }
         server.frames(1);  // deliver what the last tick sent
     }

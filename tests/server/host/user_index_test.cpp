@@ -110,13 +110,13 @@ class SendsWithoutTheStore : public ::testing::Test {
         counting->resetReads();
     }
     std::unique_ptr<store::DocumentStore> CountedStore() {
-        std::filesystem::create_directories(data.dataDir);
         auto wrapped = std::make_unique<testing_support::CountingStore>(
-            store::SqliteStore::open(std::filesystem::path(data.dataDir) / "counted.db"));
+            store::SqliteStore::open(storeFolder.path() / "counted.db"));
         counting = wrapped.get();
         return wrapped;
     }
 
+    testing_support::TempFolder storeFolder;
     protocol::ServerData data = testing_support::TestServerData();
     testing_support::CountingStore* counting = nullptr;  // owned by the server's storage
     ServerHarness server;

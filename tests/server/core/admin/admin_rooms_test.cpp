@@ -77,10 +77,12 @@ TEST_F(ConsoleRooms, TheNameCountIsFollowedOneFrameLaterByTheRoomCount) {
 
     EXPECT_EQ(Ask(NetMsg_Main::getCountAlertNameWaiting, "", 0.09), Replies{});
     Replies first;
-    for (int frame = 0; frame < 20 && first.empty(); ++frame) {
-        server.frames(1);
-        first = Received();
-    }
+    server.driver.framesUntil(
+        [&] {
+            first = Received();
+            return !first.empty();
+        },
+        20);
     EXPECT_EQ(first, (Replies{{3003, 0, "1"}}));
     server.frames(1);
     EXPECT_EQ(Received(), (Replies{{3018, 0, "2"}}));

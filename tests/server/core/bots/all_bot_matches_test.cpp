@@ -22,7 +22,7 @@ protocol::ServerData AllBotData() {
     // Thousands of matches write tens of thousands of records: memory-backed files
     // where the machine has them.
     if (std::filesystem::is_directory("/dev/shm"))
-        data.dataDir = "/dev/shm/" + std::filesystem::path(data.dataDir).filename().string();
+        data.dataDir = "/dev/shm";
     return data;
 }
 

@@ -36,8 +36,7 @@ class BotRoutines : public BotsFixture {
     /// Runs frames until `done` holds or `seconds` have passed; the time it took.
     double runUntil(const std::function<bool()>& done, double seconds) {
         const double start = server.frameClock.now();
-        while (!done() && server.frameClock.now() - start < seconds)
-            server.frames(1);
+        server.runUntil(done, seconds);
         return server.frameClock.now() - start;
     }
     server::HandleGameFunction& rules() { return server.host->links.handleGameFunction; }

@@ -25,7 +25,7 @@ using namespace match_test;
 protocol::ServerData FastStoreData() {
     protocol::ServerData data = testing_support::MatchDriverData();
     if (std::filesystem::is_directory("/dev/shm"))
-        data.dataDir = "/dev/shm/" + std::filesystem::path(data.dataDir).filename().string();
+        data.dataDir = "/dev/shm";
     return data;
 }
 
