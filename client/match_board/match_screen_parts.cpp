@@ -32,13 +32,20 @@ void AddMatchScreenParts(engine::Scene& scene, ui::UiCanvas& canvas, client::Con
                          const MatchScreenSettings& settings) {
     FillMatchCatalogue(connection);
     const auto shown = settings.popupShown;
-    scene.add<MatchTableView>(
+    // The board lists its panels from the first member after `none`.
+    constexpr int kLossPanel = static_cast<int>(match::TypeOfActionController::DeleteOneCart) - 1;
+    const auto lossPanelShown = [shown] {
+        const auto* board = dynamic_cast<const HandleGame*>(&match::Board());
+        return shown && shown(12) && board != nullptr && board->shownPanel() == kLossPanel;
+    };
+    auto& table = scene.add<MatchTableView>(
         canvas.root(), connection,
-        MatchTableView::Hooks{shown, [] { match::Board().ShowActionList(0); }});
+        MatchTableView::Hooks{shown, [] { match::Board().ShowActionList(0); }, lossPanelShown});
     HandleGame::Hooks boardHooks;
     if (shown)
         boardHooks.boardShown = [shown] { return shown(12); };
     scene.add<HandleGame>(canvas.root(), connection, boardHooks);
+    table.PlaceLossPickerAbove(canvas.root());
     scene.add<ChatBox>(canvas.root(), connection,
                        ChatBox::Hooks{[&connection](protocol::Net_Message message) {
                                           connection.SendPacketToServer(std::move(message));

@@ -37,12 +37,7 @@ MatchTableView::MatchTableView(ui::Widget& parent, const client::ClientState& st
     revealed_ = &layer.add<MainCartListController>("cartList", state_, repo_);
     revealed_->setRect(1000, 20, 260, 100);
 
-    lossHolder_ = &holder(layer, "LossPicker", {290, 420, 700, 200});
-    loss_ = &lossHolder_->add<CartListDeleteController>("CartListDelete", state_, repo_, [this] {
-        if (hooks_.cardPicked)
-            hooks_.cardPicked();
-    });
-    loss_->setRect(20, 30, 660, 150);
+    buildLossPicker(layer);
     exchangeHolder_ = &holder(layer, "ExchangePicker", {190, 200, 900, 240});
     exchange_ = &exchangeHolder_->add<CartListController>("CartList", state_, repo_);
     exchange_->setRect(20, 60, 860, 150);
@@ -52,6 +47,21 @@ MatchTableView::MatchTableView(ui::Widget& parent, const client::ClientState& st
     playersHolder_ = &holder(layer, "PlayerList", {340, 100, 600, 420});
     players_ = &playersHolder_->add<UserControllerMain>("UserList", state_);
     players_->setRect(20, 60, 560, 340);
+}
+
+void MatchTableView::buildLossPicker(ui::Widget& parent) {
+    // On the board's panel, below its title and right of its countdown.
+    lossHolder_ = &holder(parent, "LossPicker", {420, 400, 700, 196});
+    loss_ = &lossHolder_->add<CartListDeleteController>("CartListDelete", state_, repo_, [this] {
+        if (hooks_.cardPicked)
+            hooks_.cardPicked();
+    });
+    loss_->setRect(20, 30, 660, 150);
+}
+
+void MatchTableView::PlaceLossPickerAbove(ui::Widget& parent) {
+    lossHolder_->destroy();
+    buildLossPicker(parent);
 }
 
 ui::Widget& MatchTableView::holder(ui::Widget& parent, const char* name, ui::Rect rect) {
@@ -71,7 +81,8 @@ void MatchTableView::onDestroy() {
 
 void MatchTableView::update() {
     if (hooks_.popupShown) {
-        lossHolder_->setActive(LiveItems<CartPrefab>(*loss_).size() > 0 && !hooks_.popupShown(12));
+        lossHolder_->setActive(LiveItems<CartPrefab>(*loss_).size() > 0 && hooks_.lossPanelShown &&
+                               hooks_.lossPanelShown());
         exchangeHolder_->setActive(hooks_.popupShown(9));
         targetsHolder_->setActive(hooks_.popupShown(7));
         playersHolder_->setActive(hooks_.popupShown(11));

@@ -5,7 +5,8 @@
 //
 // Seat frames are built at the first drawing of the table, from each player's theme;
 // every later redraw (a new revision of the controller's table) rewrites the seats and
-// lays their cards out again. Each list's holder shows while its pop-up does.
+// lays their cards out again. Each list's holder shows while its pop-up does; the
+// card-loss picker while the board shows its card-loss panel.
 #pragma once
 
 #include <array>
@@ -28,6 +29,9 @@ class MatchTableView : public engine::Component, public match::MatchLists {
         std::function<bool(int popupType)> popupShown;
         /// The local player picked the card to lose (the board's wait panel).
         std::function<void()> cardPicked;
+        /// Whether the board asks the local player for a card (its card-loss panel
+        /// shows); empty: never.
+        std::function<bool()> lossPanelShown;
     };
 
     MatchTableView(ui::Widget& parent, const client::ClientState& state, Hooks hooks);
@@ -43,6 +47,10 @@ class MatchTableView : public engine::Component, public match::MatchLists {
     UserSelectorController& targets() { return *targets_; }
     UserControllerMain& players() { return *players_; }
 
+    /// Builds the card-loss picker again as the last child of `parent`: it is shown on
+    /// the board's card-loss panel, so it must lie above the board.
+    void PlaceLossPickerAbove(ui::Widget& parent);
+
     void InitDeleteCarts() override;
     void InitExchangeCarts() override;
     void InitTargets() override;
@@ -51,6 +59,7 @@ class MatchTableView : public engine::Component, public match::MatchLists {
   private:
     void draw(match::MatchTable& table);
     ui::Widget& holder(ui::Widget& parent, const char* name, ui::Rect rect);
+    void buildLossPicker(ui::Widget& parent);
 
     const client::ClientState& state_;
     Hooks hooks_;

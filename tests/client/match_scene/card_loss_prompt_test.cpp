@@ -1,0 +1,103 @@
+// The card-loss prompt in the match scene as the app builds it: the board asks for a
+// card with its card-loss panel, and the own cards to pick from lie on that panel,
+// above the board, where a tap reaches them.
+#include <gtest/gtest.h>
+
+#include "client/match/game_manager.h"
+#include "client/match_scene/match_scene.h"
+#include "engine/scene.h"
+#include "protocol/message_codes.h"
+#include "tests/client/support/client_test_support.h"
+#include "ui/asset_paths.h"
+#include "ui/ui_canvas.h"
+
+namespace {
+
+using protocol::NetMsg_Main;
+
+constexpr const char* kMe = "10000003";
+
+/// Five seats, the local player third with cards 4 and 10; nine-field records for the
+/// deal, ten-field ones with a status after it.
+std::string Records(bool dealt) {
+    std::string records;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string id = "1000000" + std::to_string(i);
+        records += (i > 1 ? "$" : "") + id + ";P" + std::to_string(i) + ";2;" +
+                   (id == kMe ? "4,10" : "-1,-1") + ";0;1;0;0;0" + (dealt ? "" : ";True");
+    }
+    return records;
+}
+
+struct MatchScene {
+    MatchScene() {
+        match_scene::MatchSceneSettings settings;
+        settings.parts.assetRoot = ui::defaultAssetRoot();
+        match_scene::RegisterMatchScene(*client.engine, settings);
+        client.connectAndClear();
+        client.connection->id = kMe;
+        client.connection->roomId = "room1";
+        client.dispatch(protocol::code(NetMsg_Main::gameInitFromServer),
+                        "room1|" + Records(true) + "|-1,-1,-1,-1,-1||30|0|100|0|0|0|0|0");
+        client.frames(3);
+        client.dispatch(protocol::code(NetMsg_Main::forceStartGame), "0");
+        client.runFor(3.1);
+    }
+    ui::UiCanvas& canvas() { return *client.engine->activeScene().find<ui::UiCanvas>(); }
+    bool shown(std::string_view name) {
+        const ui::Widget* w = canvas().root().findDeep(name);
+        return w != nullptr && w->shownInTree();
+    }
+    std::vector<int> sentCodes() {
+        std::vector<int> codes;
+        for (const auto& m : client.sentMessages())
+            codes.push_back(m.oprator);
+        return codes;
+    }
+
+    client_testing::ClientFixture client;
+};
+
+TEST(CardLossPrompt, TheOwnCardsShowOnTheBoardsLossPanelAndATapSendsTheOne) {
+    MatchScene scene;
+    ASSERT_NE(match::GameManager::Instance(), nullptr);
+    EXPECT_FALSE(scene.shown("LossPicker"));
+    // The target of a killer claim accepted: its client owes a card.
+    const std::string accepted =
+        "room1|" + Records(false) + "|-1,-1,-1,-1,-1||30|0|1|" + kMe + "|0|10000001|0|0";
+    scene.client.dispatch(protocol::code(NetMsg_Main::a2_ok), accepted);
+    scene.client.runFor(1);
+    ASSERT_TRUE(scene.shown("popUp12"));
+    EXPECT_TRUE(scene.shown("DeleteOneCart"));
+    ASSERT_TRUE(scene.shown("LossPicker")) << "the cards to pick from are not on the board";
+
+    scene.client.clearSent();
+    const ui::Widget* card = scene.canvas().root().findDeep("Cart10");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(scene.canvas().click(card->path()));
+    scene.client.frames(2);
+    const auto sent = scene.client.sentMessages();
+    ASSERT_EQ(sent.size(), 1u) << "the tap did not reach the card";
+    EXPECT_EQ(sent[0].oprator, protocol::code(NetMsg_Main::a2_accept));
+    EXPECT_EQ(sent[0].data.value_or(""), std::string("room1,") + kMe + ",10");
+    // The board waits for the others; the picker goes with the panel.
+    EXPECT_TRUE(scene.shown("Wait"));
+    EXPECT_FALSE(scene.shown("LossPicker"));
+}
+
+TEST(CardLossPrompt, ThePickerStaysOffTheTableOnceTheBoardIsGone) {
+    MatchScene scene;
+    const std::string accepted =
+        "room1|" + Records(false) + "|-1,-1,-1,-1,-1||30|0|1|" + kMe + "|0|10000001|0|0";
+    scene.client.dispatch(protocol::code(NetMsg_Main::a2_ok), accepted);
+    scene.client.runFor(1);
+    ASSERT_TRUE(scene.shown("LossPicker"));
+    // No pick: the server takes a card itself and the next turn begins.
+    scene.client.dispatch(protocol::code(NetMsg_Main::newGameState),
+                          "room1|" + Records(false) + "|-1,-1,-1,-1,-1||30|1|100|0|0|0|0|0");
+    scene.client.frames(2);
+    EXPECT_FALSE(scene.shown("popUp12"));
+    EXPECT_FALSE(scene.shown("LossPicker"));
+}
+
+}  // namespace
