@@ -3,12 +3,12 @@
 
 namespace server {
 
-void HandleGameFunction::BotChat(const RoomPtr& room, const std::string& userID, int type,
+void GameRulesBase::BotChat(const RoomPtr& room, const std::string& userID, int type,
                                  float delayTime) {
     bots->NeedTextOrSticker(room, userID, type, delayTime);
 }
 
-void HandleGameFunction::ChatAfterBlockChallenge(const RoomPtr& room, const std::string& claimer,
+void GameRulesBase::ChatAfterBlockChallenge(const RoomPtr& room, const std::string& claimer,
                                                  const std::string& challenger,
                                                  const std::string& blocker, bool blockWasTrue,
                                                  int bluffChallengerType) {
@@ -22,7 +22,7 @@ void HandleGameFunction::ChatAfterBlockChallenge(const RoomPtr& room, const std:
     BotChat(room, blocker, blockWasTrue ? 5 : 7, kChatAfterOutcome);
 }
 
-void HandleGameFunction::ChatAfterChallenge(const RoomPtr& room, const std::string& tested,
+void GameRulesBase::ChatAfterChallenge(const RoomPtr& room, const std::string& tested,
                                             const std::string& challenger, const std::string& third,
                                             bool stood) {
     BotChat(room, tested, stood ? 5 : 7, kChatAfterOutcome);

@@ -13,7 +13,7 @@ namespace decision = coin_decisions;
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_b1(const std::string& msgData, const std::string& senderId) {
+void GameBozorgzadeActions::GameFunction_b1(const std::string& msgData, const std::string& senderId) {
     RoomPtr room = OpenTakeFromBank(msgData, senderId, 3, decision::b3, code(NetMsg_Main::b2));
     if (!room)
         return;
@@ -21,11 +21,11 @@ void HandleGameFunction::GameFunction_b1(const std::string& msgData, const std::
     BotChat(room, senderId, 2, kChatAtOnce);
 }
 
-void HandleGameFunction::GameFunction_b3(const ActionData& entry) {
+void GameBozorgzadeActions::GameFunction_b3(const ActionData& entry) {
     PayTakeFromBank(entry, 3, 3, code(NetMsg_Main::b3));
 }
 
-void HandleGameFunction::GameFunction_b4(const std::string& msgData, const std::string& senderId) {
+void GameBozorgzadeActions::GameFunction_b4(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::b3);
     if (!request)
         return;
@@ -53,7 +53,7 @@ void HandleGameFunction::GameFunction_b4(const std::string& msgData, const std::
     BotChat(request->room, turner, 2, kChatAtOnce);
 }
 
-void HandleGameFunction::GameFunction_b6Force(const ActionData& entry) {
+void GameBozorgzadeActions::GameFunction_b6Force(const ActionData& entry) {
     RoomPtr room = TakeDefaultCard(entry);
     if (!room)
         return;
@@ -61,7 +61,7 @@ void HandleGameFunction::GameFunction_b6Force(const ActionData& entry) {
     ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::b8_1));
 }
 
-void HandleGameFunction::GameFunction_b7Force(const ActionData& entry) {
+void GameBozorgzadeActions::GameFunction_b7Force(const ActionData& entry) {
     RoomPtr room = TakeDefaultCard(entry);
     if (!room)
         return;
@@ -69,7 +69,7 @@ void HandleGameFunction::GameFunction_b7Force(const ActionData& entry) {
     ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::b8_2));
 }
 
-void HandleGameFunction::GameFunction_b8(const std::string& msgData, const std::string& senderId,
+void GameBozorgzadeActions::GameFunction_b8(const std::string& msgData, const std::string& senderId,
                                          std::string_view step) {
     const bool falseClaimerPays = step == "8.1";
     const DecisionKind& kind = falseClaimerPays ? decision::b6 : decision::b7;
@@ -83,12 +83,12 @@ void HandleGameFunction::GameFunction_b8(const std::string& msgData, const std::
         GameFunction_b8_2(*request->room);
 }
 
-void HandleGameFunction::GameFunction_b8_1(RoomData& room) {
+void GameBozorgzadeActions::GameFunction_b8_1(RoomData& room) {
     IncreaseXpInRoom(room, room.userChallenger.value_or(""), 10);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::b8_1));
 }
 
-void HandleGameFunction::GameFunction_b8_2(RoomData& room) {
+void GameBozorgzadeActions::GameFunction_b8_2(RoomData& room) {
     IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), 3);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::b8_2));
 }

@@ -30,17 +30,17 @@ void TurnFaceUp(RoomData& room, const std::string& cardId) {
 
 }  // namespace
 
-void HandleGameFunction::VoidCartMustDelete(RoomData& room, const std::string& NewUserID) {
+void GameRulesBase::VoidCartMustDelete(RoomData& room, const std::string& NewUserID) {
     if (!room.canRemoveCart)
         room.canRemoveCart.emplace();
     room.canRemoveCart->push_back(NewUserID);
 }
 
-void HandleGameFunction::VoidRemoveCartMustDelete(RoomData& room, const std::string& userID) {
+void GameRulesBase::VoidRemoveCartMustDelete(RoomData& room, const std::string& userID) {
     ConsumeDebt(room, userID);
 }
 
-void HandleGameFunction::RemoveOneCart(RoomData& room, const std::string& userID,
+void GameRulesBase::RemoveOneCart(RoomData& room, const std::string& userID,
                                        const std::string& cartID) {
     InRoomUserData* seat = SeatOf(room, userID);
     if (seat == nullptr)
@@ -57,7 +57,7 @@ void HandleGameFunction::RemoveOneCart(RoomData& room, const std::string& userID
         AlertUserDie(room, userID);
 }
 
-void HandleGameFunction::RemoveForceOneCart(RoomData& room,
+void GameRulesBase::RemoveForceOneCart(RoomData& room,
                                             const std::string& actionDataTargetUserID) {
     InRoomUserData* seat = SeatOf(room, actionDataTargetUserID);
     if (seat == nullptr || !ConsumeDebt(room, actionDataTargetUserID))
@@ -76,7 +76,7 @@ void HandleGameFunction::RemoveForceOneCart(RoomData& room,
         AlertUserDie(room, actionDataTargetUserID);
 }
 
-void HandleGameFunction::UserMustDie(RoomData& room, const std::string& userID) {
+void GameRulesBase::UserMustDie(RoomData& room, const std::string& userID) {
     InRoomUserData* seat = SeatOf(room, userID);
     if (seat == nullptr)
         return;
@@ -84,7 +84,7 @@ void HandleGameFunction::UserMustDie(RoomData& room, const std::string& userID) 
         RemoveOneCart(room, userID, card);
 }
 
-void HandleGameFunction::OneCartShownWeNeedChangeThis(RoomData& room, const std::string& userID,
+void GameRulesBase::OneCartShownWeNeedChangeThis(RoomData& room, const std::string& userID,
                                                       std::vector<std::string> userCarts,
                                                       int typeCart) {
     InRoomUserData* seat = SeatOf(room, userID);
@@ -104,7 +104,7 @@ void HandleGameFunction::OneCartShownWeNeedChangeThis(RoomData& room, const std:
     seat->cardInHand = HandText(userCarts);
 }
 
-void HandleGameFunction::AlertUserDie(RoomData& room, const std::string& id) {
+void GameRulesBase::AlertUserDie(RoomData& room, const std::string& id) {
     const auto inPlay = std::count_if(room.inRoomUserDatas.begin(), room.inRoomUserDatas.end(),
                                       [](const InRoomUserData& s) { return !isDeadUser(s); });
     InRoomUserData* seat = SeatOf(room, id);
@@ -122,7 +122,7 @@ void HandleGameFunction::AlertUserDie(RoomData& room, const std::string& id) {
     }
 }
 
-void HandleGameFunction::CheckAgianUserDeath(RoomData& room) {
+void GameRulesBase::CheckAgianUserDeath(RoomData& room) {
     for (InRoomUserData& seat : room.inRoomUserDatas) {
         if (seat.isDead == SeatStatus::inPlay && CardsOfHand(seat.cardInHand.value_or("")).empty())
             seat.isDead = SeatStatus::out;

@@ -13,7 +13,7 @@ namespace decision = coin_decisions;
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_coin1New(const std::string& msgData,
+void GameCoinActions::GameFunction_coin1New(const std::string& msgData,
                                                const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId);
     if (!request)
@@ -29,17 +29,17 @@ void HandleGameFunction::GameFunction_coin1New(const std::string& msgData,
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::coin1));
 }
 
-void HandleGameFunction::GameFunction_coin2(const std::string& msgData,
+void GameCoinActions::GameFunction_coin2(const std::string& msgData,
                                             const std::string& senderId) {
     if (RoomPtr room = OpenTakeFromBank(msgData, senderId, 2, decision::c3, code(NetMsg_Main::c2)))
         bots->CrossPlayMaybeOnGet2Coin(room);
 }
 
-void HandleGameFunction::GameFunction_c3(const ActionData& entry) {
+void GameCoinActions::GameFunction_c3(const ActionData& entry) {
     PayTakeFromBank(entry, 2, 2, code(NetMsg_Main::c3));
 }
 
-void HandleGameFunction::GameFunction_c4(const std::string& msgData, const std::string& senderId) {
+void GameCoinActions::GameFunction_c4(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::c3);
     if (!request)
         return;
@@ -51,7 +51,7 @@ void HandleGameFunction::GameFunction_c4(const std::string& msgData, const std::
     bots->ChallengeOn2CoinWhenOnePersonSayIHaveBozorgzade(request->room);
 }
 
-void HandleGameFunction::GameFunction_c9(const ActionData& entry) {
+void GameCoinActions::GameFunction_c9(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;
@@ -59,7 +59,7 @@ void HandleGameFunction::GameFunction_c9(const ActionData& entry) {
     ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::c9));
 }
 
-void HandleGameFunction::GameFunction_c6(const std::string& msgData, const std::string& senderId) {
+void GameCoinActions::GameFunction_c6(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::c9);
     if (!request)
         return;
@@ -87,7 +87,7 @@ void HandleGameFunction::GameFunction_c6(const std::string& msgData, const std::
     ChatAfterBlockChallenge(request->room, turner, senderId, blocker, blockWasTrue, 5);
 }
 
-void HandleGameFunction::GameFunction_c8(const std::string& msgData, const std::string& senderId,
+void GameCoinActions::GameFunction_c8(const std::string& msgData, const std::string& senderId,
                                          std::string_view /*step*/) {
     ActionData open;
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::c8, &open);
@@ -102,18 +102,18 @@ void HandleGameFunction::GameFunction_c8(const std::string& msgData, const std::
         GameFunction_c8_1(room);
 }
 
-void HandleGameFunction::GameFunction_c8_1(RoomData& room) {
+void GameCoinActions::GameFunction_c8_1(RoomData& room) {
     IncreaseXpInRoom(room, room.userAssign.value_or(""), 11);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::c8_1));
 }
 
-void HandleGameFunction::GameFunction_c8_2(RoomData& room) {
+void GameCoinActions::GameFunction_c8_2(RoomData& room) {
     IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), 2);
     IncreaseXpInRoom(room, room.userChallenger.value_or(""), 10);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::c8_2));
 }
 
-void HandleGameFunction::GameFunction_c8Forced(const ActionData& entry) {
+void GameCoinActions::GameFunction_c8Forced(const ActionData& entry) {
     RoomPtr room = TakeDefaultCard(entry);
     if (!room)
         return;
@@ -123,7 +123,7 @@ void HandleGameFunction::GameFunction_c8Forced(const ActionData& entry) {
         GameFunction_c8_1(*room);
 }
 
-RoomPtr HandleGameFunction::OpenTakeFromBank(const std::string& msgData,
+RoomPtr GameCoinActions::OpenTakeFromBank(const std::string& msgData,
                                              const std::string& senderId, int coins,
                                              const DecisionKind& kind, int op) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId);
@@ -139,7 +139,7 @@ RoomPtr HandleGameFunction::OpenTakeFromBank(const std::string& msgData,
     return request->room;
 }
 
-void HandleGameFunction::PayTakeFromBank(const ActionData& entry, int coins, int xpType, int op) {
+void GameCoinActions::PayTakeFromBank(const ActionData& entry, int coins, int xpType, int op) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;

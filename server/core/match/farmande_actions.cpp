@@ -21,7 +21,7 @@ constexpr int kDemandedCoins = 2;
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_f1New(const std::string& msgData,
+void GameFarmandeActions::GameFunction_f1New(const std::string& msgData,
                                             const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId, 2);
     if (!request)
@@ -37,7 +37,7 @@ void HandleGameFunction::GameFunction_f1New(const std::string& msgData,
     BotChat(request->room, senderId, 2, kChatAtOnce);
 }
 
-void HandleGameFunction::CalculatedCoinForFarmande(RoomData& room) {
+void GameFarmandeActions::CalculatedCoinForFarmande(RoomData& room) {
     InRoomUserData* target = SeatOf(room, room.userAssign.value_or(""));
     if (target == nullptr)
         return;
@@ -47,7 +47,7 @@ void HandleGameFunction::CalculatedCoinForFarmande(RoomData& room) {
     TurnSeat(room).coin += paid;
 }
 
-void HandleGameFunction::GameFunction_f3A(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f3A(const std::string& msgData, const std::string& senderId) {
     // The data is the room id alone: the target of the open demand pays it.
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
     if (!request || !OpenEntry(*request->room, decision::f1) ||
@@ -56,19 +56,19 @@ void HandleGameFunction::GameFunction_f3A(const std::string& msgData, const std:
     PayDemand(*request->room);
 }
 
-void HandleGameFunction::GameFunction_f1F(const ActionData& entry) {
+void GameFarmandeActions::GameFunction_f1F(const ActionData& entry) {
     if (RoomPtr room = RoomOfTimeout(entry))
         PayDemand(*room);
 }
 
-void HandleGameFunction::PayDemand(RoomData& room) {
+void GameFarmandeActions::PayDemand(RoomData& room) {
     CloseDecision(room, decision::f1);
     CalculatedCoinForFarmande(room);
     IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), kDemandXpType);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::f2f));
 }
 
-void HandleGameFunction::GameFunction_f11(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f11(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::f1);
     if (!request)
         return;
@@ -94,22 +94,22 @@ void HandleGameFunction::GameFunction_f11(const std::string& msgData, const std:
                        demandStood);
 }
 
-void HandleGameFunction::GameFunction_f7(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f7(const std::string& msgData, const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f7F))
         EndFalseDemand(*room);
 }
 
-void HandleGameFunction::GameFunction_f7F(const ActionData& entry) {
+void GameFarmandeActions::GameFunction_f7F(const ActionData& entry) {
     if (RoomPtr room = TakeDefaultCard(entry))
         EndFalseDemand(*room);
 }
 
-void HandleGameFunction::EndFalseDemand(RoomData& room) {
+void GameFarmandeActions::EndFalseDemand(RoomData& room) {
     IncreaseXpInRoom(room, room.userChallenger.value_or(""), kRightChallengeXpType);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::f7_5));
 }
 
-void HandleGameFunction::GameFunction_f8(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f8(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::f8F);
     if (!request)
         return;
@@ -119,7 +119,7 @@ void HandleGameFunction::GameFunction_f8(const std::string& msgData, const std::
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::f8_5));
 }
 
-void HandleGameFunction::GameFunction_f8F(const ActionData& entry) {
+void GameFarmandeActions::GameFunction_f8F(const ActionData& entry) {
     // A challenger who lets the time run out earns the demander nothing.
     if (RoomPtr room = TakeDefaultCard(entry))
         ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::f8_5));

@@ -18,15 +18,15 @@ constexpr int kBlockStoodXpType = 11;
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_f3(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f3(const std::string& msgData, const std::string& senderId) {
     BlockDemand(msgData, senderId, role_number::farmande, code(NetMsg_Main::f4));
 }
 
-void HandleGameFunction::GameFunction_f9(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f9(const std::string& msgData, const std::string& senderId) {
     BlockDemand(msgData, senderId, role_number::safir, code(NetMsg_Main::f9));
 }
 
-void HandleGameFunction::BlockDemand(const std::string& msgData, const std::string& senderId,
+void GameFarmandeActions::BlockDemand(const std::string& msgData, const std::string& senderId,
                                      int role, int op) {
     // The data is the room id alone: only the target of the open demand blocks it.
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
@@ -44,7 +44,7 @@ void HandleGameFunction::BlockDemand(const std::string& msgData, const std::stri
     BotChat(request->room, senderId, 2, kChatAtOnce);
 }
 
-void HandleGameFunction::GameFunction_f5(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f5(const std::string& msgData, const std::string& senderId) {
     // The data is the room id alone: the demander accepts the open block.
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
     if (!request || !OpenEntry(*request->room, decision::f4F) ||
@@ -53,25 +53,25 @@ void HandleGameFunction::GameFunction_f5(const std::string& msgData, const std::
     EndStandingDemandBlock(*request->room, code(NetMsg_Main::f_acceptUserTurnerCrossGame));
 }
 
-void HandleGameFunction::GameFunction_f4F(const ActionData& entry) {
+void GameFarmandeActions::GameFunction_f4F(const ActionData& entry) {
     if (RoomPtr room = RoomOfTimeout(entry))
         EndStandingDemandBlock(*room, code(NetMsg_Main::f_acceptUserTurnerCrossGame));
 }
 
-void HandleGameFunction::EndStandingDemandBlock(RoomData& room, int op) {
+void GameFarmandeActions::EndStandingDemandBlock(RoomData& room, int op) {
     IncreaseXpInRoom(room, room.userAssign.value_or(""), kBlockStoodXpType);
     ReadyForNewTurn_LastPM(room, op);
 }
 
-void HandleGameFunction::GameFunction_f6(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f6(const std::string& msgData, const std::string& senderId) {
     ChallengeDemandBlock(msgData, senderId);
 }
 
-void HandleGameFunction::GameFunction_f10(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f10(const std::string& msgData, const std::string& senderId) {
     ChallengeDemandBlock(msgData, senderId);
 }
 
-void HandleGameFunction::ChallengeDemandBlock(const std::string& msgData,
+void GameFarmandeActions::ChallengeDemandBlock(const std::string& msgData,
                                               const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::f4F);
     if (!request)
@@ -104,28 +104,28 @@ void HandleGameFunction::ChallengeDemandBlock(const std::string& msgData,
                        blockStood);
 }
 
-void HandleGameFunction::GameFunction_f12(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f12(const std::string& msgData, const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f12F))
         EndFalseDemandBlock(*room);
 }
 
-void HandleGameFunction::GameFunction_f12F(const ActionData& entry) {
+void GameFarmandeActions::GameFunction_f12F(const ActionData& entry) {
     if (RoomPtr room = TakeDefaultCard(entry))
         EndFalseDemandBlock(*room);
 }
 
-void HandleGameFunction::EndFalseDemandBlock(RoomData& room) {
+void GameFarmandeActions::EndFalseDemandBlock(RoomData& room) {
     IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), kDemandXpType);
     IncreaseXpInRoom(room, room.userChallenger.value_or(""), kRightChallengeXpType);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::f12_5));
 }
 
-void HandleGameFunction::GameFunction_f13(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f13(const std::string& msgData, const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f13F))
         EndStandingDemandBlock(*room, code(NetMsg_Main::f13_5));
 }
 
-void HandleGameFunction::GameFunction_f13F(const ActionData& entry) {
+void GameFarmandeActions::GameFunction_f13F(const ActionData& entry) {
     if (RoomPtr room = TakeDefaultCard(entry))
         EndStandingDemandBlock(*room, code(NetMsg_Main::f13_5));
 }

@@ -114,14 +114,14 @@ void HandleGameFunction::OnGameRequest(std::int32_t code, const std::string& msg
     }
 }
 
-bool HandleGameFunction::IsLiveMatch(const RoomPtr& room) const {
+bool GameRulesBase::IsLiveMatch(const RoomPtr& room) const {
     if (room == nullptr || room->inGame != RoomPhase::roomPlaying)
         return false;
     // A routine may still hold a room that the registry has removed: that one is over.
     return links.serverRoomManager.FindRoom(room->id) == room;
 }
 
-std::optional<GameRequest> HandleGameFunction::ReadGameRequest(
+std::optional<GameRequest> GameRulesBase::ReadGameRequest(
     const std::string& msgData, const std::string& senderId, std::size_t fieldCount,
     std::optional<std::size_t> actorField) const {
     if (senderId.empty())
@@ -137,12 +137,12 @@ std::optional<GameRequest> HandleGameFunction::ReadGameRequest(
     return GameRequest{std::move(room), std::move(fields), senderId};
 }
 
-RoomPtr HandleGameFunction::RoomOfTimeout(const ActionData& entry) const {
+RoomPtr GameRulesBase::RoomOfTimeout(const ActionData& entry) const {
     RoomPtr room = links.serverRoomManager.FindRoom(entry.roomID);
     return IsLiveMatch(room) ? room : nullptr;
 }
 
-void HandleGameFunction::OpenDecision(const RoomData& room, const DecisionKind& kind,
+void GameRulesBase::OpenDecision(const RoomData& room, const DecisionKind& kind,
                                       const std::string& targetUserID) {
     // The broadcast before an opening may have ended the match.
     if (room.inGame != RoomPhase::roomPlaying)
@@ -150,7 +150,7 @@ void HandleGameFunction::OpenDecision(const RoomData& room, const DecisionKind& 
     links.serverRoomManager.AddAction(room.id, std::string(kind.name), targetUserID, kind.typeTime);
 }
 
-std::optional<ActionData> HandleGameFunction::OpenEntry(const RoomData& room,
+std::optional<ActionData> GameRulesBase::OpenEntry(const RoomData& room,
                                                         const DecisionKind& kind) const {
     const auto& actions = links.serverRoomManager.actions;
     const auto open = std::find_if(actions.begin(), actions.end(), [&](const ActionData& entry) {
@@ -159,7 +159,7 @@ std::optional<ActionData> HandleGameFunction::OpenEntry(const RoomData& room,
     return open == actions.end() ? std::nullopt : std::optional<ActionData>(*open);
 }
 
-std::optional<ActionData> HandleGameFunction::AnswerableDecision(const GameRequest& request,
+std::optional<ActionData> GameRulesBase::AnswerableDecision(const GameRequest& request,
                                                                  const DecisionKind& kind) const {
     const std::optional<ActionData> open = OpenEntry(*request.room, kind);
     if (!open)
@@ -169,11 +169,11 @@ std::optional<ActionData> HandleGameFunction::AnswerableDecision(const GameReque
     return allowed ? open : std::nullopt;
 }
 
-void HandleGameFunction::CloseDecision(const RoomData& room, const DecisionKind& kind) {
+void GameRulesBase::CloseDecision(const RoomData& room, const DecisionKind& kind) {
     links.serverRoomManager.DestroyAction(room.id, std::string(kind.name));
 }
 
-std::optional<GameRequest> HandleGameFunction::ReadAnswer(const std::string& msgData,
+std::optional<GameRequest> GameRulesBase::ReadAnswer(const std::string& msgData,
                                                           const std::string& senderId,
                                                           const DecisionKind& kind) const {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
@@ -182,7 +182,7 @@ std::optional<GameRequest> HandleGameFunction::ReadAnswer(const std::string& msg
     return request;
 }
 
-std::optional<GameRequest> HandleGameFunction::ReadCardChoice(const std::string& msgData,
+std::optional<GameRequest> GameRulesBase::ReadCardChoice(const std::string& msgData,
                                                               const std::string& senderId,
                                                               const DecisionKind& kind,
                                                               ActionData* answered) const {
@@ -197,7 +197,7 @@ std::optional<GameRequest> HandleGameFunction::ReadCardChoice(const std::string&
     return request;
 }
 
-bool HandleGameFunction::MayGiveUpCard(const RoomData& room, const std::string& userID,
+bool GameRulesBase::MayGiveUpCard(const RoomData& room, const std::string& userID,
                                        const std::string& cardId) {
     const auto& debts = room.canRemoveCart;
     if (!debts || std::find(debts->begin(), debts->end(), userID) == debts->end())
@@ -211,7 +211,7 @@ bool HandleGameFunction::MayGiveUpCard(const RoomData& room, const std::string& 
     return false;
 }
 
-std::optional<GameRequest> HandleGameFunction::ReadTurnRequest(const std::string& msgData,
+std::optional<GameRequest> GameRulesBase::ReadTurnRequest(const std::string& msgData,
                                                                const std::string& senderId,
                                                                std::size_t actorField) const {
     std::optional<GameRequest> request =
@@ -226,14 +226,14 @@ std::optional<GameRequest> HandleGameFunction::ReadTurnRequest(const std::string
     return request;
 }
 
-bool HandleGameFunction::HoldsNewTurn(const RoomData& room, const std::string& userId) {
+bool GameRulesBase::HoldsNewTurn(const RoomData& room, const std::string& userId) {
     if (room.status != 100 || room.userTurn < 0 ||
         static_cast<std::size_t>(room.userTurn) >= room.inRoomUserDatas.size())
         return false;
     return room.inRoomUserDatas[static_cast<std::size_t>(room.userTurn)].id == userId;
 }
 
-void HandleGameFunction::SendToUser(const std::string& userId,
+void GameRulesBase::SendToUser(const std::string& userId,
                                     const protocol::Net_Message& message) {
     if (outbox != nullptr) {
         outbox->SendToUser(userId, message);
@@ -242,19 +242,19 @@ void HandleGameFunction::SendToUser(const std::string& userId,
     links.host.SendToUser(userId, message);
 }
 
-InRoomUserData* HandleGameFunction::SeatOf(RoomData& room, const std::string& userId) {
+InRoomUserData* GameRulesBase::SeatOf(RoomData& room, const std::string& userId) {
     for (InRoomUserData& seat : room.inRoomUserDatas)
         if (seat.id == userId)
             return &seat;
     return nullptr;
 }
 
-void HandleGameFunction::TakeChosenCard(const GameRequest& request, const DecisionKind& kind) {
+void GameRulesBase::TakeChosenCard(const GameRequest& request, const DecisionKind& kind) {
     CloseDecision(*request.room, kind);
     RemoveOneCart(*request.room, request.sender, request.fields[2]);
 }
 
-RoomPtr HandleGameFunction::TakeAnsweredCard(const std::string& msgData,
+RoomPtr GameRulesBase::TakeAnsweredCard(const std::string& msgData,
                                              const std::string& senderId,
                                              const DecisionKind& kind) {
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, kind);
@@ -264,7 +264,7 @@ RoomPtr HandleGameFunction::TakeAnsweredCard(const std::string& msgData,
     return request->room;
 }
 
-RoomPtr HandleGameFunction::TakeDefaultCard(const ActionData& entry) {
+RoomPtr GameRulesBase::TakeDefaultCard(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (room)
         RemoveForceOneCart(*room, entry.targetUserID);

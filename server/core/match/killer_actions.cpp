@@ -19,7 +19,7 @@ constexpr int kRightChallengeXpType = 10;
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_a1New(const std::string& msgData,
+void GameKillerActions::GameFunction_a1New(const std::string& msgData,
                                             const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId, 2);
     if (!request || TurnSeat(*request->room).coin < kKillerPrice)
@@ -40,7 +40,7 @@ void HandleGameFunction::GameFunction_a1New(const std::string& msgData,
     BotChat(request->room, senderId, 6, kChatAtOnce);
 }
 
-void HandleGameFunction::GameFunction_a2_ok(const std::string& msgData,
+void GameKillerActions::GameFunction_a2_ok(const std::string& msgData,
                                             const std::string& senderId) {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
     if (!request || !AnswerableDecision(*request, decision::a2))
@@ -49,34 +49,34 @@ void HandleGameFunction::GameFunction_a2_ok(const std::string& msgData,
     TargetOwesACard(*request->room, senderId);
 }
 
-void HandleGameFunction::GameFunction_a2_okForce(const ActionData& entry) {
+void GameKillerActions::GameFunction_a2_okForce(const ActionData& entry) {
     if (RoomPtr room = RoomOfTimeout(entry))
         TargetOwesACard(*room, entry.targetUserID);
 }
 
-void HandleGameFunction::TargetOwesACard(RoomData& room, const std::string& target) {
+void GameKillerActions::TargetOwesACard(RoomData& room, const std::string& target) {
     VoidCartMustDelete(room, target);
     SendGameStateToAllUserInRoom(room, code(NetMsg_Main::a2_ok), decision::a2F_D.typeTime);
     OpenDecision(room, decision::a2F_D, target);
 }
 
-void HandleGameFunction::GameFunction_a2_accept(const std::string& msgData,
+void GameKillerActions::GameFunction_a2_accept(const std::string& msgData,
                                                 const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::a2F_D))
         EndKillerClaim(*room, code(NetMsg_Main::a2_accept));
 }
 
-void HandleGameFunction::GameFunction_a2_acceptForce(const ActionData& entry) {
+void GameKillerActions::GameFunction_a2_acceptForce(const ActionData& entry) {
     if (RoomPtr room = TakeDefaultCard(entry))
         EndKillerClaim(*room, code(NetMsg_Main::a2_accept));
 }
 
-void HandleGameFunction::EndKillerClaim(RoomData& room, int op) {
+void GameKillerActions::EndKillerClaim(RoomData& room, int op) {
     IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), kKillerXpType);
     ReadyForNewTurn_LastPM(room, op);
 }
 
-void HandleGameFunction::GameFunction_a3(const std::string& msgData, const std::string& senderId) {
+void GameKillerActions::GameFunction_a3(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
     if (!request)
         return;
@@ -118,7 +118,7 @@ void HandleGameFunction::GameFunction_a3(const std::string& msgData, const std::
     OpenDecision(room, decision::a6_2F_C, senderId);
 }
 
-void HandleGameFunction::LoseWholeHand(RoomData& room, const std::string& userID, int op) {
+void GameKillerActions::LoseWholeHand(RoomData& room, const std::string& userID, int op) {
     VoidCartMustDelete(room, userID);
     VoidCartMustDelete(room, userID);
     if (const InRoomUserData* seat = SeatOf(room, userID))
@@ -128,32 +128,32 @@ void HandleGameFunction::LoseWholeHand(RoomData& room, const std::string& userID
     SendGameStateToAllUserInRoom(room, op, 0);
 }
 
-void HandleGameFunction::GameFunction_a5(const std::string& msgData, const std::string& senderId) {
+void GameKillerActions::GameFunction_a5(const std::string& msgData, const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::a5f))
         EndFalseKillerClaim(*room);
 }
 
-void HandleGameFunction::GameFunction_a5f_acceptForce(const ActionData& entry) {
+void GameKillerActions::GameFunction_a5f_acceptForce(const ActionData& entry) {
     if (RoomPtr room = TakeDefaultCard(entry))
         EndFalseKillerClaim(*room);
 }
 
-void HandleGameFunction::EndFalseKillerClaim(RoomData& room) {
+void GameKillerActions::EndFalseKillerClaim(RoomData& room) {
     IncreaseXpInRoom(room, room.userChallenger.value_or(""), kRightChallengeXpType);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::a5_e));
 }
 
-void HandleGameFunction::GameFunction_a6_2_A(const std::string& msgData,
+void GameKillerActions::GameFunction_a6_2_A(const std::string& msgData,
                                              const std::string& senderId) {
     TakeAnsweredCard(msgData, senderId, decision::a6_2F_A);
 }
 
-void HandleGameFunction::GameFunction_a6_2_C(const std::string& msgData,
+void GameKillerActions::GameFunction_a6_2_C(const std::string& msgData,
                                              const std::string& senderId) {
     TakeAnsweredCard(msgData, senderId, decision::a6_2F_C);
 }
 
-void HandleGameFunction::GameFunction_a6_2F(const ActionData& entry) {
+void GameKillerActions::GameFunction_a6_2F(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;

@@ -20,11 +20,11 @@ void LogStoreFailure(const std::string& what, const RoomData& room, const std::e
 
 }  // namespace
 
-bool HandleGameFunction::CheckWinAndLoseGame(const RoomPtr& room) {
+bool GameRulesBase::CheckWinAndLoseGame(const RoomPtr& room) {
     return room != nullptr && CheckWinAndLoseGame(*room);
 }
 
-bool HandleGameFunction::CheckWinAndLoseGame(RoomData& room) {
+bool GameRulesBase::CheckWinAndLoseGame(RoomData& room) {
     // Only the room the registry holds, and only while it plays: a routine's copy, a
     // second next turn or a late answer after the end finds nothing to end.
     if (room.inGame != RoomPhase::roomPlaying ||
@@ -41,7 +41,7 @@ bool HandleGameFunction::CheckWinAndLoseGame(RoomData& room) {
     return true;
 }
 
-void HandleGameFunction::WeHaveWinnerEndGame(const std::string& winnerID, RoomData& room) {
+void GameRulesBase::WeHaveWinnerEndGame(const std::string& winnerID, RoomData& room) {
     // The room closes before anything is booked, so that nothing can end it again,
     // even when the storage fails part-way.
     room.inGame = RoomPhase::roomClosing;
@@ -64,7 +64,7 @@ void HandleGameFunction::WeHaveWinnerEndGame(const std::string& winnerID, RoomDa
     }
 }
 
-void HandleGameFunction::startSaveGameInDatabse(const RoomData& room) {
+void GameRulesBase::startSaveGameInDatabse(const RoomData& room) {
     try {
         links.db.startSaveGameInDatabse(room);
     } catch (const std::exception& failure) {
@@ -72,7 +72,7 @@ void HandleGameFunction::startSaveGameInDatabse(const RoomData& room) {
     }
 }
 
-void HandleGameFunction::gamePartyDistroyDatabse(const RoomData& room) {
+void GameRulesBase::gamePartyDistroyDatabse(const RoomData& room) {
     try {
         links.db.gamePartyDistroyDatabse(room);
     } catch (const std::exception& failure) {

@@ -9,7 +9,7 @@
 
 namespace server {
 
-std::optional<std::string> HandleGameFunction::PackedGameState(RoomData& room, int expiretTime) {
+std::optional<std::string> GameRulesBase::PackedGameState(RoomData& room, int expiretTime) {
     room.aliveTurn = 0;  // every built state restarts the idle-turn count
     const LooksOfUser looks = [this](const std::string& userId) {
         return StoredSeatLooks(links.db, userId);
@@ -23,7 +23,7 @@ std::optional<std::string> HandleGameFunction::PackedGameState(RoomData& room, i
     return text;
 }
 
-void HandleGameFunction::SendGameStateToAllUserInRoom(RoomData& room, int op, int typeTime) {
+void GameRulesBase::SendGameStateToAllUserInRoom(RoomData& room, int op, int typeTime) {
     const protocol::ServerData& settings = links.serverRoomManager.serverData;
     const int offset = typeTime == 1 ? settings.aliveTimeAction_25 : settings.aliveTimeAction_B;
     const std::optional<std::string> text = PackedGameState(room, offset);

@@ -34,7 +34,7 @@ std::vector<std::string> BotKeepsAfterProof(const std::vector<std::string>& hand
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_s4(const std::string& msgData, const std::string& senderId) {
+void GameSafirActions::GameFunction_s4(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::s3);
     if (!request)
         return;
@@ -64,12 +64,12 @@ void HandleGameFunction::GameFunction_s4(const std::string& msgData, const std::
     OpenDecision(room, decision::s7, claimer);
 }
 
-void HandleGameFunction::GameFunction_s6r(const std::string& msgData, const std::string& senderId) {
+void GameSafirActions::GameFunction_s6r(const std::string& msgData, const std::string& senderId) {
     // The turn goes on until the window "s6" closes.
     TakeAnsweredCard(msgData, senderId, decision::s6r);
 }
 
-void HandleGameFunction::GameFunction_s6c(const std::string& msgData, const std::string& senderId) {
+void GameSafirActions::GameFunction_s6c(const std::string& msgData, const std::string& senderId) {
     std::vector<std::string> kept;
     RoomPtr room = ReadKeptCards(msgData, senderId, decision::s6c, kept);
     if (!room)
@@ -78,7 +78,7 @@ void HandleGameFunction::GameFunction_s6c(const std::string& msgData, const std:
     MakeExchange(*room, kept);
 }
 
-void HandleGameFunction::GameFunction_s6(const ActionData& entry) {
+void GameSafirActions::GameFunction_s6(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;
@@ -100,17 +100,17 @@ void HandleGameFunction::GameFunction_s6(const ActionData& entry) {
     ReadyForNewTurn_LastPM(*room, code(NetMsg_Main::s6_9));
 }
 
-void HandleGameFunction::GameFunction_s7(const std::string& msgData, const std::string& senderId) {
+void GameSafirActions::GameFunction_s7(const std::string& msgData, const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::s7))
         EndFalseSafirClaim(*room);
 }
 
-void HandleGameFunction::GameFunction_s7F(const ActionData& entry) {
+void GameSafirActions::GameFunction_s7F(const ActionData& entry) {
     if (RoomPtr room = TakeDefaultCard(entry))
         EndFalseSafirClaim(*room);
 }
 
-void HandleGameFunction::EndFalseSafirClaim(RoomData& room) {
+void GameSafirActions::EndFalseSafirClaim(RoomData& room) {
     IncreaseXpInRoom(room, room.userChallenger.value_or(""), kRightChallengeXpType);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::s7_5));
 }

@@ -32,7 +32,7 @@ bool TakeOne(std::vector<std::string>& cards, const std::string& card) {
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_s1New(const std::string& msgData,
+void GameSafirActions::GameFunction_s1New(const std::string& msgData,
                                             const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId, 1);
     if (!request)
@@ -46,7 +46,7 @@ void HandleGameFunction::GameFunction_s1New(const std::string& msgData,
     BotChat(request->room, senderId, 2, kChatAtOnce);
 }
 
-void HandleGameFunction::GameFunction_s3(const ActionData& entry) {
+void GameSafirActions::GameFunction_s3(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;
@@ -66,13 +66,13 @@ void HandleGameFunction::GameFunction_s3(const ActionData& entry) {
                                      deck.begin() + static_cast<std::ptrdiff_t>(offered)));
 }
 
-void HandleGameFunction::OfferExchange(RoomData& room, const DecisionKind& kind, int offered) {
+void GameSafirActions::OfferExchange(RoomData& room, const DecisionKind& kind, int offered) {
     room.exchangeOffer = offered;
     // Opened before the state goes out, so the claimer's copy shows what he is offered.
     OpenDecision(room, kind, TurnSeat(room).id);
 }
 
-int HandleGameFunction::DeckCardsShownTo(const RoomData& room, const std::string& userId) const {
+int GameRulesBase::DeckCardsShownTo(const RoomData& room, const std::string& userId) const {
     for (const DecisionKind* exchange : {&decision::s3F, &decision::s6c}) {
         const std::optional<ActionData> open = OpenEntry(room, *exchange);
         if (open && open->targetUserID == userId)
@@ -81,7 +81,7 @@ int HandleGameFunction::DeckCardsShownTo(const RoomData& room, const std::string
     return 0;
 }
 
-void HandleGameFunction::GameFunction_s3_SetCarts(const std::string& msgData,
+void GameSafirActions::GameFunction_s3_SetCarts(const std::string& msgData,
                                                   const std::string& senderId) {
     std::vector<std::string> kept;
     RoomPtr room = ReadKeptCards(msgData, senderId, decision::s3F, kept);
@@ -92,7 +92,7 @@ void HandleGameFunction::GameFunction_s3_SetCarts(const std::string& msgData,
     EndExchange(*room);
 }
 
-void HandleGameFunction::GameFunction_s3_F(const ActionData& entry) {
+void GameSafirActions::GameFunction_s3_F(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;
@@ -100,14 +100,14 @@ void HandleGameFunction::GameFunction_s3_F(const ActionData& entry) {
     EndExchange(*room);
 }
 
-void HandleGameFunction::EndExchange(RoomData& room) {
+void GameSafirActions::EndExchange(RoomData& room) {
     // A bot's own exchange earns nothing.
     if (TurnSeat(room).isCpu != 1)
         IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), kExchangeXpType);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::s3End));
 }
 
-RoomPtr HandleGameFunction::ReadKeptCards(const std::string& msgData, const std::string& senderId,
+RoomPtr GameSafirActions::ReadKeptCards(const std::string& msgData, const std::string& senderId,
                                           const DecisionKind& kind,
                                           std::vector<std::string>& kept) const {
     const std::size_t split = msgData.find(';');
@@ -136,12 +136,12 @@ RoomPtr HandleGameFunction::ReadKeptCards(const std::string& msgData, const std:
     return request->room;
 }
 
-void HandleGameFunction::MakeExchange(RoomData& room, const std::vector<std::string>& kept) {
+void GameSafirActions::MakeExchange(RoomData& room, const std::vector<std::string>& kept) {
     HandhelBackcarts(kept, room);
     TurnSeat(room).cardInHand = HandText(kept);
 }
 
-void HandleGameFunction::HandhelBackcarts(const std::vector<std::string>& cartSelectedArray,
+void GameSafirActions::HandhelBackcarts(const std::vector<std::string>& cartSelectedArray,
                                           RoomData& roomData) {
     std::vector<std::string> deck = CardsOfHand(roomData.backCart.value_or(""));
     std::vector<std::string> hand = CardsOfHand(TurnSeat(roomData).cardInHand.value_or(""));
@@ -154,13 +154,13 @@ void HandleGameFunction::HandhelBackcarts(const std::vector<std::string>& cartSe
     roomData.backCart = HandText(deck);
 }
 
-void HandleGameFunction::JustShuffleBackCarts(RoomData& room) {
+void GameSafirActions::JustShuffleBackCarts(RoomData& room) {
     std::vector<std::string> deck = CardsOfHand(room.backCart.value_or(""));
     Shuffle(deck, random());
     room.backCart = HandText(deck);
 }
 
-bool HandleGameFunction::UserhaveSafirOrNot(const std::vector<std::string>& userCarts) {
+bool GameSafirActions::UserhaveSafirOrNot(const std::vector<std::string>& userCarts) {
     return HandHoldsRole(userCarts, role_number::safir);
 }
 

@@ -15,7 +15,7 @@ constexpr int kBlockStoodXpType = 11;
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_a7(const std::string& msgData, const std::string& senderId) {
+void GameShahdokhtBlock::GameFunction_a7(const std::string& msgData, const std::string& senderId) {
     // The data is the room id alone: the block is the target's, and only he may make it.
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
     if (!request)
@@ -31,7 +31,7 @@ void HandleGameFunction::GameFunction_a7(const std::string& msgData, const std::
     BotChat(request->room, senderId, 2, kChatAfterBlock);
 }
 
-void HandleGameFunction::GameFunction_a9(const std::string& msgData, const std::string& senderId) {
+void GameShahdokhtBlock::GameFunction_a9(const std::string& msgData, const std::string& senderId) {
     // The data is the room id alone: the claimer accepts the open block.
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
     if (!request)
@@ -42,17 +42,17 @@ void HandleGameFunction::GameFunction_a9(const std::string& msgData, const std::
     EndStandingBlock(room, code(NetMsg_Main::a9));
 }
 
-void HandleGameFunction::GameFunction_a9Force(const ActionData& entry) {
+void GameShahdokhtBlock::GameFunction_a9Force(const ActionData& entry) {
     if (RoomPtr room = RoomOfTimeout(entry))
         EndStandingBlock(*room, code(NetMsg_Main::a9));
 }
 
-void HandleGameFunction::EndStandingBlock(RoomData& room, int op) {
+void GameShahdokhtBlock::EndStandingBlock(RoomData& room, int op) {
     IncreaseXpInRoom(room, room.userAssign.value_or(""), kBlockStoodXpType);
     ReadyForNewTurn_LastPM(room, op);
 }
 
-void HandleGameFunction::GameFunction_a10(const std::string& msgData, const std::string& senderId) {
+void GameShahdokhtBlock::GameFunction_a10(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::a9);
     if (!request)
         return;
@@ -78,12 +78,12 @@ void HandleGameFunction::GameFunction_a10(const std::string& msgData, const std:
     LoseWholeHand(room, blocker, code(NetMsg_Main::a12));
 }
 
-void HandleGameFunction::GameFunction_a11(const std::string& msgData, const std::string& senderId) {
+void GameShahdokhtBlock::GameFunction_a11(const std::string& msgData, const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::a11))
         EndStandingBlock(*room, code(NetMsg_Main::a11_e));
 }
 
-void HandleGameFunction::GameFunction_a11F(const ActionData& entry) {
+void GameShahdokhtBlock::GameFunction_a11F(const ActionData& entry) {
     if (RoomPtr room = TakeDefaultCard(entry))
         EndStandingBlock(*room, code(NetMsg_Main::a11_e));
 }

@@ -34,7 +34,7 @@ TypeOfCoinBlance WheelLedgerKind(int giftType) {
 
 }  // namespace
 
-void HandleGameFunction::RemoveMeFromRoom(const std::string& msgData, const std::string& senderId) {
+void GameSideRequests::RemoveMeFromRoom(const std::string& msgData, const std::string& senderId) {
     const std::vector<std::string> fields = protocol::SplitFields(msgData, ',');
     if (fields.size() < 2 || fields[1] != senderId)
         return;
@@ -49,7 +49,7 @@ void HandleGameFunction::RemoveMeFromRoom(const std::string& msgData, const std:
         CheckWinAndLoseGame(*room);
 }
 
-void HandleGameFunction::updateStickerList(const std::string& userID,
+void GameSideRequests::updateStickerList(const std::string& userID,
                                            const NetworkConnection& connection) {
     const std::optional<Model_Values> values = links.db.FindValueWithId(userID);
     if (!values)
@@ -61,7 +61,7 @@ void HandleGameFunction::updateStickerList(const std::string& userID,
                                   connection);
 }
 
-void HandleGameFunction::IHaveGift(const std::string& msgData,
+void GameSideRequests::IHaveGift(const std::string& msgData,
                                    const NetworkConnection& connection) {
     ConnectionSession* session = links.host.SessionOf(connection);
     const std::vector<std::string> fields = protocol::SplitFields(msgData, ',');

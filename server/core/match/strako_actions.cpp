@@ -17,7 +17,7 @@ constexpr int kStrakoXpType = 20;
 
 }  // namespace
 
-void HandleGameFunction::GameFunction_strako(const std::string& msgData,
+void GameStrakoActions::GameFunction_strako(const std::string& msgData,
                                              const std::string& senderId) {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, std::nullopt);
     if (!request)
@@ -38,7 +38,7 @@ void HandleGameFunction::GameFunction_strako(const std::string& msgData,
     BeginStrako(room, target);
 }
 
-void HandleGameFunction::GameFunction_forceStrako(const std::string& msgData,
+void GameStrakoActions::GameFunction_forceStrako(const std::string& msgData,
                                                   const std::string& senderId) {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
     if (!request)
@@ -56,7 +56,7 @@ void HandleGameFunction::GameFunction_forceStrako(const std::string& msgData,
     OpenDecision(room, decision::Fc, *target);
 }
 
-void HandleGameFunction::GameFunction_fc(const ActionData& entry) {
+void GameStrakoActions::GameFunction_fc(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;
@@ -68,7 +68,7 @@ void HandleGameFunction::GameFunction_fc(const ActionData& entry) {
     BeginStrako(*room, entry.targetUserID);
 }
 
-void HandleGameFunction::GameFunction_ForcedStrakoOnIdle(RoomData& room) {
+void GameStrakoActions::GameFunction_ForcedStrakoOnIdle(RoomData& room) {
     const std::string payer = TurnSeat(room).id;
     const std::optional<std::string> target =
         GetOneUserNotMeAndDiedUserAndHaveMoreCart(room, payer, random());
@@ -80,7 +80,7 @@ void HandleGameFunction::GameFunction_ForcedStrakoOnIdle(RoomData& room) {
     BeginStrako(room, *target);
 }
 
-void HandleGameFunction::BeginStrako(RoomData& room, const std::string& target) {
+void GameStrakoActions::BeginStrako(RoomData& room, const std::string& target) {
     ReadyForNewAction(room);
     InRoomUserData& payer = TurnSeat(room);
     room.userLastTurnerId = payer.id;
@@ -90,7 +90,7 @@ void HandleGameFunction::BeginStrako(RoomData& room, const std::string& target) 
     OpenDecision(room, decision::strako, target);
 }
 
-void HandleGameFunction::GameFunction_strako2(const std::string& msgData,
+void GameStrakoActions::GameFunction_strako2(const std::string& msgData,
                                               const std::string& senderId) {
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::strako);
     if (!request)
@@ -101,7 +101,7 @@ void HandleGameFunction::GameFunction_strako2(const std::string& msgData,
     EndStrako(room);
 }
 
-void HandleGameFunction::GameFunction_strako2Force(const ActionData& entry) {
+void GameStrakoActions::GameFunction_strako2Force(const ActionData& entry) {
     RoomPtr room = RoomOfTimeout(entry);
     if (!room)
         return;
@@ -111,7 +111,7 @@ void HandleGameFunction::GameFunction_strako2Force(const ActionData& entry) {
     EndStrako(*room);
 }
 
-void HandleGameFunction::EndStrako(RoomData& room) {
+void GameStrakoActions::EndStrako(RoomData& room) {
     IncreaseXpInRoom(room, room.userLastTurnerId.value_or(""), kStrakoXpType);
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::strako_End));
 }

@@ -31,7 +31,7 @@ constexpr XpRow kXpTable[] = {
 
 }  // namespace
 
-void HandleGameFunction::ReadyForNewAction(RoomData& room) {
+void GameRulesBase::ReadyForNewAction(RoomData& room) {
     room.played = true;
     room.status = kActionUnderWay;
     room.userAssign = "0";
@@ -39,7 +39,7 @@ void HandleGameFunction::ReadyForNewAction(RoomData& room) {
     room.userLastTurnerId = "0";
 }
 
-void HandleGameFunction::ReadyForNewTurn_LastPM(RoomData& room, int op) {
+void GameRulesBase::ReadyForNewTurn_LastPM(RoomData& room, int op) {
     room.played = false;
     room.status = kNewTurn;
     CheckAgianUserDeath(room);
@@ -50,7 +50,7 @@ void HandleGameFunction::ReadyForNewTurn_LastPM(RoomData& room, int op) {
     SendGameStateToAllUserInRoom(room, op, 0);
 }
 
-void HandleGameFunction::ChangeTurn(RoomData& room) {
+void GameRulesBase::ChangeTurn(RoomData& room) {
     room.status = kNewTurn;
     const auto seats = static_cast<int>(room.inRoomUserDatas.size());
     if (seats == 0)
@@ -66,7 +66,7 @@ void HandleGameFunction::ChangeTurn(RoomData& room) {
     }
 }
 
-bool HandleGameFunction::isDeadUser(const InRoomUserData& seat) {
+bool GameRulesBase::isDeadUser(const InRoomUserData& seat) {
     return seat.isDead != SeatStatus::inPlay;
 }
 
@@ -95,23 +95,23 @@ void HandleGameFunction::GameFunction_ForceChangeTurn(const RoomPtr& room) {
     GameFunction_coin1New(room->id + "," + turnId, turnId);
 }
 
-int HandleGameFunction::XpOfType(int type) {
+int GameRulesBase::XpOfType(int type) {
     for (const XpRow& row : kXpTable)
         if (row.type == type)
             return row.xp;
     return 0;
 }
 
-void HandleGameFunction::IncreaseXpInRoom(RoomData& room, const std::string& userID, int type) {
+void GameRulesBase::IncreaseXpInRoom(RoomData& room, const std::string& userID, int type) {
     if (InRoomUserData* seat = SeatOf(room, userID))
         seat->xp += XpOfType(type);
 }
 
-InRoomUserData& HandleGameFunction::TurnSeat(RoomData& room) {
+InRoomUserData& GameRulesBase::TurnSeat(RoomData& room) {
     return room.inRoomUserDatas.at(static_cast<std::size_t>(room.userTurn));
 }
 
-void HandleGameFunction::PayFromBank(RoomData& room, InRoomUserData& seat, int amount) {
+void GameRulesBase::PayFromBank(RoomData& room, InRoomUserData& seat, int amount) {
     const int paid = std::min(amount, std::max(room.coins, 0));
     seat.coin += paid;
     room.coins -= paid;
