@@ -28,6 +28,7 @@
 #include "client/lobby/lobby_scenes.h"
 #include "client/lobby/screen_stack.h"
 #include "client/match_board/narrator_voice.h"
+#include "client/match_scene/guided_tour.h"
 #include "client/match_scene/match_scene.h"
 #include "client/notifications/libnotify_display.h"
 #include "client/notifications/notification_schedule.h"
@@ -121,6 +122,7 @@ int run(const apps::ClientOptions& options) {
                          " does not read: the wheel shows no slots");
     lobbySettings.wheel.applicationKey = settings->rewardedVideoKey;
     lobbySettings.wheel.zoneId = settings->rewardedVideoZone;
+    match_scene::AddGuidedTour(engine, store, lobbySettings);
     lobby::RegisterLobbyScenes(engine, lobbySettings);
     ui::AudioPlayer narratorAudio(assets);
     narratorAudio.open();

@@ -4,6 +4,7 @@
 #include "client/connection/text_fields.h"
 #include "client/lobby/common/lobby_requests.h"
 #include "client/lobby/common/wheel_rules.h"
+#include "client/lobby/lobby_tour.h"
 #include "client/net/scene_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -90,6 +91,10 @@ void HomeManager::start() {
     w_.dailyGiftBox->setVisible(connection->canDailyGift);
     w_.sayCommentBox->setVisible(connection->canRate);
     startSteps_.push_back("entries");
+    if (LobbyTour* tour = CurrentTour()) {
+        tour->HomeScreenStarted();
+        startSteps_.push_back("tour");
+    }
     connection->ReloadAudio();
     startSteps_.push_back("music");
     connection->GetUserEnBought();
@@ -149,6 +154,8 @@ void HomeManager::update() {
     if (canvas_.keyHeld(ui::Key::Escape))
         OpenQuitGame();
     drawUserBox();
+    const LobbyTour* tour = CurrentTour();
+    w_.fingerStartGame->setVisible(tour != nullptr && tour->Pointers().homeStart);
 }
 
 void HomeManager::drawUserBox() {
@@ -179,6 +186,8 @@ void HomeManager::drawNews() {
 }
 
 void HomeManager::GoMain() {
+    if (LobbyTour* tour = CurrentTour())
+        tour->OnlineGameButton();
     LoadScene(client::kMainSceneName);
 }
 

@@ -1,7 +1,8 @@
 // `HomeManager`: the manager of the home scene ("1-Home"), the hub of the lobby.
 //
 // When the scene starts it runs these steps in order: the daily gift and rate-us
-// entries follow the server's switches; the lobby music restarts; code 36 asks for
+// entries follow the server's switches; a running guided tour shows its first tip
+// (client/lobby/lobby_tour.h); the lobby music restarts; code 36 asks for
 // the owned environments; the message box and toast are hidden; code 53 refreshes
 // the user box when a matchmaking start or the shop asked for it; a waiting news
 // item opens; the push handlers are registered (a refused registration ends the

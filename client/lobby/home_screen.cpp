@@ -55,6 +55,7 @@ HomeWidgets BuildHomeScreen(ui::Widget& root) {
     w.startGameText = w.startGame->find<ui::Text>("Caption");
     w.startGameText->setText("بازی آنلاین");
     w.startGameText->setFontSize(style::kTitleSize + 6);
+    w.fingerStartGame = &AddTourPointer(root, "fingerStartGame", {610, 232, 60, 52}, 0);
 
     w.goShop = &columnButton(root, "GoShop", "فروشگاه", kLeftColumn, 0);
     w.goWheel = &columnButton(root, "GoWheel", "گردونه شانس", kLeftColumn, 1);

@@ -20,6 +20,7 @@ struct HomeWidgets {
 
     ui::Button* startGame = nullptr;
     ui::Text* startGameText = nullptr;
+    ui::Image* fingerStartGame = nullptr;  // the tour's pointer on the online-game button
 
     ui::Button* goShop = nullptr;
     ui::Button* goWheel = nullptr;

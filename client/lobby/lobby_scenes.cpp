@@ -26,10 +26,14 @@ void RegisterLobbyScenes(engine::Engine& engine, const LobbySettings& settings) 
     engine.registerScene(client::kHomeSceneName, [settings](engine::Scene& scene) {
         auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
         scene.add<HomeManager>(canvas, settings.home);
+        if (settings.addTourBox)
+            settings.addTourBox(scene, canvas);
     });
     engine.registerScene(client::kMainSceneName, [settings](engine::Scene& scene) {
         auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);
         scene.add<MainManager>(canvas);
+        if (settings.addTourBox)
+            settings.addTourBox(scene, canvas);
     });
     engine.registerScene(client::kShopSceneName, [settings](engine::Scene& scene) {
         auto& canvas = scene.add<ui::UiCanvas>(settings.canvasSize);

@@ -5,8 +5,10 @@
 //                      registered one and stays for the whole run; a later load (try
 //                      again, exit account) brings a second connection that ends with
 //                      the scene.
-//   "1-Home"           the scene canvas and `HomeManager` (with its daily gift).
-//   "1-Main"           the scene canvas and `MainManager` (room choice, matchmaking).
+//   "1-Home"           the scene canvas and `HomeManager` (with its daily gift), then
+//                      the tour's tip box.
+//   "1-Main"           the scene canvas and `MainManager` (room choice, matchmaking),
+//                      then the tour's tip box.
 //   "1-Shop"           the scene canvas and `ShopController`.
 //   "1-Wheel"          the scene canvas, the user box, `SpinManager` and the
 //                      rewarded video's overlay, whose service the wheel uses.
@@ -15,6 +17,8 @@
 // Every scene's own canvas is its first component, so `engine.activeScene().find<
 // ui::UiCanvas>()` is the scene's canvas (see screen_stack.h).
 #pragma once
+
+#include <functional>
 
 #include "client/connection/connection.h"
 #include "client/lobby/home_manager.h"
@@ -25,7 +29,9 @@
 #include "client/lobby/sound_manager.h"
 #include "client/lobby/spin_box.h"
 #include "engine/engine.h"
+#include "engine/scene.h"
 #include "ui/geometry.h"
+#include "ui/ui_canvas.h"
 
 namespace lobby {
 
@@ -42,6 +48,9 @@ struct LobbySettings {
     ui::Vec2 canvasSize = style::kCanvasSize;
     /// The profile, score, friends and party-room scenes.
     SocialSceneSettings social;
+    /// Adds the guided tour's tip box over the home and room-choice canvases, after
+    /// their managers; none when empty.
+    std::function<void(engine::Scene&, ui::UiCanvas&)> addTourBox;
 };
 
 /// Registers the builders of "Scenes/0-InCome" and "1-Home" with `engine`.

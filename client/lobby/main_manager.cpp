@@ -4,6 +4,7 @@
 #include "client/connection/level_helper.h"
 #include "client/connection/text_fields.h"
 #include "client/lobby/common/lobby_requests.h"
+#include "client/lobby/lobby_tour.h"
 #include "client/net/scene_registry.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -52,6 +53,8 @@ void MainManager::awake() {
         w_.enBox->setVisible(true);
     });
     w_.enClose->setOnClick([this] { w_.enBox->setVisible(false); });
+    w_.rulesButton->setOnClick([this] { HandleTutorial(); });
+    w_.rulesClose->setOnClick([this] { HandleTutorialAfterCloseBrifGuide(); });
     for (std::size_t i = 0; i < w_.cards.size(); ++i)
         w_.cards[i].card->setOnClick([this, i] { PressType(i); });
 }
@@ -105,6 +108,10 @@ void MainManager::update() {
     }
     if (sliderTick_.step(now) && w_.sliderBox->shownInTree())
         MoveSlider();
+    const LobbyTour* tour = CurrentTour();
+    const TourPointers pointers = tour != nullptr ? tour->Pointers() : TourPointers{};
+    w_.fingerStartGame->setVisible(pointers.roomBeginner);
+    w_.fingerStartGame2->setVisible(pointers.roomRules);
     if (canvas_.keyHeld(ui::Key::Escape)) {
         if (_matchMaking)
             Toast("در حین تشکیل بازی نمی توانید خارج بشید.");
@@ -114,6 +121,8 @@ void MainManager::update() {
 }
 
 void MainManager::PressType(std::size_t index) {
+    if (LobbyTour* tour = CurrentTour(); tour != nullptr && tour->RoomTypeTouched())
+        return;  // the tour's practice match, not a real one
     Connection* connection = Connection::Instance();
     if (connection == nullptr)
         return;
@@ -284,6 +293,18 @@ void MainManager::PressEnvironment(std::size_t index) {
             mark->setVisible(tile.get() == w_.enList->children()[index].get());
     }
     connection->enSelected = en.id;
+}
+
+void MainManager::HandleTutorial() {
+    w_.rulesBrief->setVisible(true);
+    if (LobbyTour* tour = CurrentTour())
+        tour->RulesButton();
+}
+
+void MainManager::HandleTutorialAfterCloseBrifGuide() {
+    w_.rulesBrief->setVisible(false);
+    if (LobbyTour* tour = CurrentTour())
+        tour->RulesClosed();
 }
 
 void MainManager::GoHome() {

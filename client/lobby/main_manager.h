@@ -11,7 +11,10 @@
 //
 // The slides come with reply 27; the slider moves one stop every 3 s, and a slide
 // opens the shop (open type 1) or its web address (type 2, http or https only).
-// The environment picker selects an owned environment for the next match.
+// The environment picker selects an owned environment for the next match. The rules
+// button opens the rules brief. While the guided tour runs (client/lobby/lobby_tour.h)
+// a room-type card opens its practice match instead, and the rules button and the
+// brief's closing move the tour on.
 #pragma once
 
 #include <string>
@@ -47,6 +50,10 @@ class MainManager final : public engine::Component, public client::MainSceneMana
     void GoHome();
     void PressSlide(std::size_t index);
     void PressEnvironment(std::size_t index);
+    /// The rules button: the rules brief opens (and the tour takes its step).
+    void HandleTutorial();
+    /// The rules brief's close button.
+    void HandleTutorialAfterCloseBrifGuide();
 
     // --- client::MainSceneManager.
     void StopMatchMakingOnlyUI() override;

@@ -1,5 +1,6 @@
 #include "client/lobby/main_screen.h"
 
+#include "client/lobby/common/game_rules.h"
 #include "client/lobby/lobby_style.h"
 #include "client/lobby/screen_parts.h"
 
@@ -71,6 +72,16 @@ SeatSlotWidgets buildSeat(ui::Widget& box, std::size_t index) {
     return w;
 }
 
+/// A full-screen box opened from a button, closed at first: its cover in `box`, and the
+/// panel centred in it, which it returns.
+ui::Image& closedBox(ui::Widget& root, ui::Widget*& box, const char* name, const char* panelName,
+                     ui::Vec2 size) {
+    auto& cover = AddCover(root, name);
+    cover.setVisible(false);
+    box = &cover;
+    return AddCentredPanel(cover, panelName, size);
+}
+
 }  // namespace
 
 MainWidgets BuildMainScreen(ui::Widget& root, std::size_t cardCount, std::size_t seatCount) {
@@ -116,16 +127,23 @@ MainWidgets BuildMainScreen(ui::Widget& root, std::size_t cardCount, std::size_t
     w.advisetxt = &AddLabel(root, "advisetxt", "", {100, 598, 1080, 40}, style::kSmallSize + 2,
                             style::kMuted);
 
-    auto& enBox = AddCover(root, "enBox");
-    enBox.setVisible(false);
-    w.enBox = &enBox;
-    auto& panel = AddCentredPanel(enBox, "enPanel", {900, 480});
+    auto& panel = closedBox(root, w.enBox, "enBox", "enPanel", {900, 480});
     AddLabel(panel, "enTitle", "محیط بازی را انتخاب کنید", {100, 24, 700, 60}, style::kTitleSize,
              style::kGold);
     auto& tiles = panel.add<ui::Widget>("enList");
     tiles.setRect(40, 110, 820, 250);
     w.enList = &tiles;
     w.enClose = &AddButton(panel, "enClose", "بستن", {350, 390, 200, 64});
+
+    w.rulesButton = &AddButton(root, "rulesButton", "آموزش بازی", {226, 24, 160, 64});
+    w.fingerStartGame2 = &AddTourPointer(root, "fingerStartGame2", {276, 92, 60, 52}, 180);
+    w.fingerStartGame = &AddTourPointer(root, "fingerStartGame", {230, 94, 60, 52}, 0);
+    auto& rules = closedBox(root, w.rulesBrief, "rulesBrief", "rulesPanel", {1000, 600});
+    AddLabel(rules, "rulesTitle", "آموزش بازی", {250, 20, 500, 60}, style::kTitleSize,
+             style::kGold);
+    AddLabel(rules, "rulesText", kGameRulesBrief, {40, 90, 920, 400}, style::kBodySize,
+             style::kCream, ui::TextAlign::Right);
+    w.rulesClose = &AddButton(rules, "rulesClose", "بستن", {400, 510, 200, 64});
     return w;
 }
 

@@ -4,7 +4,7 @@
 // cards) and the waiting view ("roomListBox", five seat slots). The slider
 // ("sliderBox") and what stands in its place while waiting ("holderSlider") share
 // the lower band; the tip sits under them. The environment picker ("enBox") is a
-// full-screen panel opened from its button.
+// full-screen panel opened from its button, and so is the rules brief ("rulesBrief").
 #pragma once
 
 #include <vector>
@@ -55,6 +55,11 @@ struct MainWidgets {
     ui::Widget* enBox = nullptr;
     ui::Widget* enList = nullptr;  // the environment tiles
     ui::Button* enClose = nullptr;
+    ui::Button* rulesButton = nullptr;  // "آموزش بازی": opens the rules brief
+    ui::Widget* rulesBrief = nullptr;
+    ui::Button* rulesClose = nullptr;
+    ui::Image* fingerStartGame = nullptr;   // the tour's pointer on the beginner card
+    ui::Image* fingerStartGame2 = nullptr;  // the tour's pointer on the rules button
 };
 
 /// Builds the scene under `root`: type list shown, waiting view hidden, slider

@@ -53,6 +53,16 @@ ui::Image& AddCover(ui::Widget& parent, const std::string& name) {
     return cover;
 }
 
+ui::Image& AddTourPointer(ui::Widget& parent, const std::string& name, ui::Rect rect,
+                          float degrees) {
+    auto& pointer = parent.add<ui::Image>(name, "ui/wheel_pointer");
+    pointer.setRect(rect.x, rect.y, rect.w, rect.h);
+    pointer.setRotation(degrees);
+    pointer.setBlocksPointer(false);
+    pointer.setVisible(false);
+    return pointer;
+}
+
 ui::Image& AddCentredPanel(ui::Widget& parent, const std::string& name, ui::Vec2 size) {
     auto& panel = parent.add<ui::Image>(name, "ui/panel");
     panel.setAnchor({0.5f, 0.5f});

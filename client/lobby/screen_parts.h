@@ -32,6 +32,11 @@ ui::InputField& AddField(ui::Widget& parent, const std::string& name, std::strin
 /// nothing under it reacts.
 ui::Image& AddCover(ui::Widget& parent, const std::string& name);
 
+/// The guided tour's pointer (hidden until the tour shows it): a marker at `rect`
+/// turned `degrees` clockwise from pointing down. It takes no press.
+ui::Image& AddTourPointer(ui::Widget& parent, const std::string& name, ui::Rect rect,
+                          float degrees);
+
 /// A panel picture of `size` centred in `parent`.
 ui::Image& AddCentredPanel(ui::Widget& parent, const std::string& name, ui::Vec2 size);
 

@@ -71,9 +71,13 @@ void GameManager::start() {
     popups_.general[static_cast<std::size_t>(GeneralPopup::startUp0)] = false;
     popups_.general[static_cast<std::size_t>(GeneralPopup::startUp1)] = true;
     UnPackGameState();
-    if (connection_->roomId.empty())
-        engine().loadScene(client::kHomeSceneName);
-    sender().ClientReadyToPlay(connection_->id, connection_->roomId);
+    // Without a room only the tour's practice match stays; it tells the server nothing.
+    if (connection_->roomId.empty()) {
+        if (!TutorialState::guideActive())
+            engine().loadScene(client::kHomeSceneName);
+    } else {
+        sender().ClientReadyToPlay(connection_->id, connection_->roomId);
+    }
     if (connection_->vip == 1)
         popups_.vipAccessTextBox = false;
     nextTime_ = frameClock().now();

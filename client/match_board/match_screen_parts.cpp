@@ -1,6 +1,7 @@
 #include "client/match_board/match_screen_parts.h"
 
 #include "client/match/match_board.h"
+#include "client/match/tutorial_state.h"
 #include "client/match_board/chat_box.h"
 #include "client/match_board/decision_board.h"
 #include "client/match_board/main_sounder.h"
@@ -22,8 +23,7 @@ class MuteVoice final : public NarratorVoice {
 };
 
 bool tourRuns() {
-    const Tutorial* tour = engine::InstanceSlot<Tutorial>::Instance();
-    return tour != nullptr && tour->guideActive;
+    return match::TutorialState::guideActive();
 }
 
 }  // namespace

@@ -15,6 +15,22 @@ constexpr std::array<const char*, 6> kFramePictures{
     "match/frame_classic",      "match/frame_snake", "match/frame_metal",
     "match/frame_interstellar", "match/frame_fire",  "match/frame_icy"};
 
+/// The seats around the table hold their cards turned towards its middle: the card
+/// lists of y and w by -90 degrees, those of x and z by +90.
+float CardTurn(UserType letter) {
+    switch (letter) {
+        case UserType::y:
+        case UserType::w:
+            return -90;
+        case UserType::x:
+        case UserType::z:
+            return 90;
+        case UserType::me:
+            break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string LetterText(UserType type) {
@@ -153,6 +169,7 @@ void SeatController::addNewCard(const std::string& indexer, int look) {
             card.initEnemyCart(state_, indexer, std::to_string(look));
     } else {
         card.initEnemyCart(state_, indexer, std::to_string(look));
+        card.backCartImage->setRotation(CardTurn(letter_));
     }
     card.setBlocksPointer(false);
     card.setInteractable(false);
@@ -185,10 +202,17 @@ void SeatController::Refresh(const match::TableSeat& seat) {
     ResetCarts();
     for (const match::TableCard& card : seat.cards)
         addNewCard(card.cardId, card.look);
+    // Right to left along the row, each card as wide as it shows: a turned card's
+    // picture lies across its upright rectangle, centred on it.
+    const bool turned = CardTurn(letter_) != 0;
+    const ui::Vec2 shown = turned ? ui::Vec2{kCardSize.y, kCardSize.x} : kCardSize;
+    const ui::Vec2 offset{(shown.x - kCardSize.x) * kRowCardScale / 2,
+                          (shown.y - kCardSize.y) * kRowCardScale / 2};
+    const float top = (cardRow_->size().y - shown.y * kRowCardScale) / 2;
     float x = cardRow_->size().x;
     for (CartController* card : LiveItems<CartController>(*cardRow_)) {
-        x -= kCardSize.x * kRowCardScale + 6;
-        card->setPosition({x, 2});
+        x -= shown.x * kRowCardScale + 6;
+        card->setPosition({x + offset.x, top + offset.y});
     }
 }
 

@@ -3,8 +3,9 @@
 // Each of the five seats ("me", "w", "x", "y", "z") builds its frame once per match
 // screen from the theme its player chose (0 classic, 1 snake, 2 metal, 3 interstellar,
 // 4 fire, 5 icy; any other number builds the classic frame) and lays the seat's cards
-// out in its card row, face up on the own seat and face down on the others, emptying
-// the row before every redraw. Three themes scroll a star texture. The frame of an
+// out in its card row, face up on the own seat and face down on the others (turned
+// towards the table's middle: y and w by -90 degrees, x and z by +90), emptying the
+// row before every redraw. Three themes scroll a star texture. The frame of an
 // opponent carries the button that reports that player's name.
 #pragma once
 

@@ -13,7 +13,7 @@ constexpr ui::Rect kBox{200, 448, 880, 180};  // above the toasts' band
 
 }  // namespace
 
-TourBox::TourBox(ui::Widget& parent) {
+TourBox::TourBox(ui::Widget& parent, Place place) : place_(place) {
     backdrop_ = &parent.add<ui::Image>("TourBackdrop");
     backdrop_->setFillParent(true);
     backdrop_->setTint({0, 0, 0, 150});
@@ -33,7 +33,8 @@ TourBox::TourBox(ui::Widget& parent) {
 
 void TourBox::update() {
     const Tutorial* tour = engine::InstanceSlot<Tutorial>::Instance();
-    const bool on = tour != nullptr && tour->guideActive && tour->view.tipBox;
+    const bool on = tour != nullptr && tour->guideActive && tour->view.tipBox &&
+                    (place_ == Place::lobby || tour->practice());
     box_->setActive(on);
     backdrop_->setActive(on && tour->view.backdrop);
     if (!on)

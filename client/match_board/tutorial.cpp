@@ -1,5 +1,6 @@
 #include "client/match_board/tutorial.h"
 
+#include "client/connection/connection.h"
 #include "client/match_board/sample_states.h"
 
 namespace match_board {
@@ -15,8 +16,12 @@ Tutorial::Tutorial(platform::KeyValueStore& store, Hooks hooks)
 
 void Tutorial::awake() {
     // The first copy is the tour; later ones stay unregistered until their scene ends.
-    if (engine::InstanceSlot<Tutorial>::Register(this))
-        dontDestroyOnLoad();
+    if (!engine::InstanceSlot<Tutorial>::Register(this))
+        return;
+    registered_ = true;
+    dontDestroyOnLoad();
+    engine::InstanceSlot<match::MatchTour>::Register(&script_);
+    engine::InstanceSlot<lobby::LobbyTour>::Register(this);
 }
 
 void Tutorial::start() {
@@ -25,7 +30,12 @@ void Tutorial::start() {
 }
 
 void Tutorial::onDestroy() {
+    if (!registered_)
+        return;
+    engine::InstanceSlot<lobby::LobbyTour>::Unregister(this);
+    engine::InstanceSlot<match::MatchTour>::Unregister(&script_);
     engine::InstanceSlot<Tutorial>::Unregister(this);
+    registered_ = false;
 }
 
 TutorialInGame* Tutorial::inGame() const {
@@ -43,8 +53,9 @@ void Tutorial::Close() {
     store_.SetInt(kStoreKey, 1);
     view.tipBox = false;
     guideActive = false;
+    practice_ = false;
     if (hooks_.loadScene)
-        hooks_.loadScene("Scenes/1-Home");
+        hooks_.loadScene(client::kHomeSceneName);
 }
 
 void Tutorial::ClickHandler() {
@@ -150,15 +161,35 @@ void Tutorial::ClickHandler() {
 }
 
 engine::Routine Tutorial::StartFakeGame() {
+    // Set before the scene loads: the match screen's own start keeps a match without a
+    // room on screen only for the practice.
+    practice_ = true;
     if (hooks_.loadScene)
-        hooks_.loadScene("Scenes/1-Game");
+        hooks_.loadScene(client::kGameSceneName);
     co_await engine::WaitSeconds{kPracticeLoadWait};
+    if (!practice_)
+        co_return;  // left while it loaded
     if (hooks_.matchFound && hooks_.matchFound()) {
         view.tipBox = view.next = true;
         if (hooks_.playGameFake)
             hooks_.playGameFake(SampleStateA(hooks_.localId ? hooks_.localId() : ""));
         matchStep();
+    } else {
+        practice_ = false;
     }
+}
+
+void Tutorial::PracticeLeft() {
+    if (!practice_)
+        return;
+    practice_ = false;
+    view.tipBox = false;
+}
+
+lobby::TourPointers Tutorial::Pointers() const {
+    if (!guideActive)
+        return {};
+    return {view.homeFinger, view.roomFinger, view.roomFinger2};
 }
 
 bool Tutorial::BozorgzadeTapped() {
@@ -180,6 +211,7 @@ bool Tutorial::BozorgzadeTapped() {
 void Tutorial::HomeScreenStarted() {
     if (!guideActive)
         return;
+    view.homeFinger = false;  // a new home screen: its pointer waits for step 1
     view.tipBox = true;
     counter = 0;
     ClickHandler();
@@ -195,6 +227,7 @@ void Tutorial::TourButton() {
 void Tutorial::OnlineGameButton() {
     if (!guideActive)
         return;
+    view.homeFinger = view.roomFinger = view.roomFinger2 = false;
     counter = 3;
     ClickHandler();
 }
@@ -202,6 +235,7 @@ void Tutorial::OnlineGameButton() {
 void Tutorial::RulesButton() {
     if (!guideActive)
         return;
+    view.roomFinger2 = false;  // the rules are open: that pointer has done its work
     counter = 5;
     ClickHandler();
 }

@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+#include "client/lobby/lobby_tour.h"
+#include "client/match/tutorial_state.h"
 #include "engine/component.h"
 #include "engine/single_instance.h"
 #include "platform/key_value_store.h"
@@ -76,7 +78,7 @@ class TutorialInGame : public engine::Component {
     Hooks hooks_;
 };
 
-class Tutorial : public engine::Component {
+class Tutorial : public engine::Component, public lobby::LobbyTour {
   public:
     struct Hooks {
         std::function<bool()> homeLoaded;        // the home screen is up
@@ -98,16 +100,24 @@ class Tutorial : public engine::Component {
     /// Ends the tour for good and goes home.
     void Close();
 
-    // --- Lobby hooks.
-    void HomeScreenStarted();
+    // --- Lobby hooks (lobby::LobbyTour), and the home screen's tour button.
+    void HomeScreenStarted() override;
     void TourButton();
-    void OnlineGameButton();
-    void RulesButton();
-    void RulesClosed();
+    void OnlineGameButton() override;
+    void RulesButton() override;
+    void RulesClosed() override;
     /// A room-type touch; true when the tour took it (the touch then does nothing else).
-    bool RoomTypeTouched();
+    bool RoomTypeTouched() override;
+    lobby::TourPointers Pointers() const override;
     /// The turn menu's bozorgzade claim during the tour (step 14); true when taken.
     bool BozorgzadeTapped();
+    /// The practice match's scene ended before the tour did: its claim button and chat
+    /// are the real ones again, and the tour goes on from the home screen's start.
+    void PracticeLeft();
+
+    /// From the room-type touch that opens the practice match until the tour ends or
+    /// that match is left; only then does the match screen play the tour's script.
+    bool practice() const { return guideActive && practice_; }
 
     bool guideActive = false;
     int counter = 0;
@@ -116,12 +126,27 @@ class Tutorial : public engine::Component {
     static constexpr const char* kStoreKey = "guideActive";
 
   private:
+    /// What the match controller sees of the tour (match::MatchTour): only the
+    /// practice match is scripted.
+    class PracticeScript final : public match::MatchTour {
+      public:
+        explicit PracticeScript(Tutorial& tour) : tour_(tour) {}
+        bool guideActive() const override { return tour_.practice(); }
+        void BozorgzadeTapped() override { tour_.BozorgzadeTapped(); }
+
+      private:
+        Tutorial& tour_;
+    };
+
     engine::Routine StartFakeGame();
     void matchStep();
     TutorialInGame* inGame() const;
 
     platform::KeyValueStore& store_;
     Hooks hooks_;
+    PracticeScript script_{*this};
+    bool registered_ = false;
+    bool practice_ = false;
 };
 
 }  // namespace match_board

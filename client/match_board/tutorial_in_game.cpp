@@ -17,7 +17,11 @@ void TutorialInGame::awake() {
 }
 
 void TutorialInGame::onDestroy() {
+    if (engine::InstanceSlot<TutorialInGame>::Instance() != this)
+        return;
     engine::InstanceSlot<TutorialInGame>::Unregister(this);
+    if (Tutorial* tour = engine::InstanceSlot<Tutorial>::Instance())
+        tour->PracticeLeft();
 }
 
 void TutorialInGame::lift(const std::string& object) {

@@ -1,6 +1,6 @@
 // The match scene "Scenes/1-Game": the canvas, the table's background, the match
 // controller, the board's parts (seats, board, lists, chat, narrator, tour) and the
-// controller's pop-ups above them.
+// controller's pop-ups above them, then the tour's tip box (shown during the practice).
 #pragma once
 
 #include "client/match_board/match_screen_parts.h"

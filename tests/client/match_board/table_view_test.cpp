@@ -101,6 +101,50 @@ TEST(SeatFrames, RedrawsLeaveOnlyTheCurrentCardsInEachRow) {
     EXPECT_EQ(view.seat(UserType::me).frame()->design(), FrameDesign::InterstellarBox);
 }
 
+// The opponents hold their cards turned towards the table's middle, the own seat
+// upright; in every row the cards, as they show, lie side by side inside the row.
+TEST(SeatFrames, OpponentsHoldTheirCardsTurnedAndSideBySide) {
+    struct Case {
+        UserType letter;
+        float turn;
+    };
+    const std::vector<Case> cases = {
+        {UserType::me, 0}, {UserType::y, -90}, {UserType::w, -90},
+        {UserType::x, 90}, {UserType::z, 90},
+    };
+    for (const auto& c : cases) {
+        testing::Rig rig;
+        CartRepository repo;
+        SeatController seat(c.letter, rig.state, repo);
+        match::TableSeat record = usedSeat("22222222");
+        const bool own = c.letter == UserType::me;
+        record.cards = {match::TableCard{own ? "2" : "-1", 0, own},
+                        match::TableCard{own ? "6" : "-1", 0, own}};
+        seat.Refresh(record);
+        const auto cards = LiveItems<CartController>(seat.cardRow());
+        ASSERT_EQ(cards.size(), 2u);
+        const std::string name = LetterText(c.letter);
+        std::vector<ui::Rect> shown;
+        for (const CartController* card : cards) {
+            const ui::Image* picture = own ? card->cartImage : card->backCartImage;
+            EXPECT_TRUE(picture->active()) << name;
+            EXPECT_FLOAT_EQ(picture->rotation(), c.turn) << name;
+            // The picture turns about the card's centre: across it shows h by w.
+            const ui::Vec2 size = card->size() * card->scale().x;
+            const ui::Vec2 across = c.turn != 0 ? ui::Vec2{size.y, size.x} : size;
+            const ui::Vec2 centre = card->position() + size * 0.5f;
+            shown.push_back({centre.x - across.x / 2, centre.y - across.y / 2, across.x, across.y});
+        }
+        for (const ui::Rect& r : shown) {
+            EXPECT_GE(r.x, 0) << name;
+            EXPECT_GE(r.y, 0) << name;
+            EXPECT_LE(r.x + r.w, seat.cardRow().size().x) << name;
+            EXPECT_LE(r.y + r.h, seat.cardRow().size().y) << name;
+        }
+        EXPECT_LE(shown[1].x + shown[1].w, shown[0].x) << name << ": the cards overlap";
+    }
+}
+
 TEST(TargetSelector, OffersEveryOtherPlayerAndCoversThoseWhoAreOut) {
     testing::Rig rig;
     testing::FakeMatchTable table;

@@ -2,6 +2,7 @@
 
 #include <set>
 #include "board_rig.h"
+#include "client/connection/connection.h"
 #include "client/match/game_state.h"
 #include "client/match_board/sample_states.h"
 #include "client/match_board/tour_box.h"
@@ -50,7 +51,7 @@ TEST(Tour, AFreshInstallRunsItAndAFinishedOneDoesNot) {
         r.tour->counter = 21;
         r.tour->ClickHandler();
         EXPECT_FALSE(r.tour->guideActive);
-        EXPECT_EQ(r.scenes, std::vector<std::string>{"Scenes/1-Home"});
+        EXPECT_EQ(r.scenes, std::vector<std::string>{client::kHomeSceneName});
         EXPECT_EQ(r.store.GetInt(Tutorial::kStoreKey), 1);
     }
 }
