@@ -50,7 +50,7 @@ class TutorialInGame : public engine::Component {
         std::function<void()> cleanPopUps;
         std::function<void()> showTurnMenu;  // the countdown reset and pop-up 10
         /// Puts a sample state into the connection's game text and stages it: 401 the
-        /// bozorgzade claim's board, 0 a plain redraw.
+        /// bozorgzade claim's board, 100 a redraw.
         std::function<void(int code, const std::string& state)> stage;
         std::function<std::string()> localId;
     };
@@ -62,7 +62,7 @@ class TutorialInGame : public engine::Component {
     /// The match part of step `counter` (nothing while the tour is off); step 7 moves
     /// `counter` on to 8.
     void ClickHandler(int& counter, bool guideActive);
-    /// The pop-ups cleaned, then `state` staged as the reaction to `code` (0: a redraw).
+    /// The pop-ups cleaned, then `state` staged as the reaction to `code`.
     void CleanAndStage(int code, const std::string& state);
 
     bool panelMainDarker = false;

@@ -1,5 +1,6 @@
 #include "client/match_board/sample_states.h"
 #include "client/match_board/tutorial.h"
+#include "protocol/message_codes.h"
 
 namespace match_board {
 
@@ -107,7 +108,7 @@ void TutorialInGame::ClickHandler(int& counter, bool guideActive) {
         case 19:
             drop("rahanam");
             lift("cartList");
-            CleanAndStage(0, SampleStateD());
+            CleanAndStage(protocol::code(protocol::NetMsg_Main::newGameState), SampleStateD());
             break;
         case 20:
             drop("cartList");

@@ -39,7 +39,8 @@ void RegisterMatchScene(engine::Engine& engine, const MatchSceneSettings& settin
         if (client::Connection* connection = client::Connection::Instance())
             match_board::AddMatchScreenParts(scene, canvas, *connection, parts);
         scene.add<match::MatchScreen>(canvas.root());
-        scene.add<match_board::TourBox>(canvas.root(), match_board::TourBox::Place::match);
+        auto& spotlight = scene.add<match_board::TourSpotlight>(canvas.root());
+        scene.add<match_board::TourBox>(canvas.root(), spotlight);
     });
 }
 

@@ -124,7 +124,7 @@ TEST(Tour, EachStepShowsItsTipAndMovesTheCounterOn) {
          false,
          20,
          {{"cartList/1", {"Tutorial", 0}}},
-         {"clean", "0:88163321"}},
+         {"clean", "100:88163321"}},
         {20, click, "تمام!", false, false, 21, {{"cartList/1", {"lasti", 0}}}, {}},
     };
     for (const auto& c : cases) {
@@ -185,6 +185,23 @@ TEST(Tour, TheTipBoxShowsTheStepAndItsNextButtonMovesOn) {
     r.tour->Close();
     r.rig.engine.frame();
     EXPECT_FALSE(box.box().active());
+}
+
+// A tip's lines break at their last space that keeps them within the length; its own
+// breaks and spaces stay.
+TEST(TourBox, TipsBreakIntoLinesOfTheBoxsLength) {
+    struct Case {
+        const char* tip;
+        std::size_t length;
+        const char* wrapped;
+    };
+    const std::vector<Case> cases = {
+        {"a b c", 3, "a b\nc"},         {"a b c", 5, "a b c"},
+        {"abcdef gh", 3, "abcdef\ngh"},  // a long word stays whole
+        {"ab\ncd ef", 4, "ab\ncd\nef"}, {"سلام!  اوومدم بازی", 10, "سلام! \nاوومدم\nبازی"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapTip(c.tip, c.length), c.wrapped) << c.tip;
 }
 
 TEST(SampleStates, EachReadsWholeWithItsSeatsAndFields) {
