@@ -60,7 +60,8 @@ void DescribeLoadOptions(CLI::App& app, LoadOptions& options) {
     app.add_option("--per-address", options.perAddress, "connections from one source address")
         ->check(atLeastOne)
         ->capture_default_str();
-    app.add_option("--connect-rate", options.connectRate, "connections opened a second")
+    app.add_option("--connect-rate", options.connectRate,
+                   "connections opened and logged in a second before echo and join")
         ->check(positive)
         ->capture_default_str();
     app.add_option("--first-account", options.firstAccount, "the number of the first account")

@@ -4,16 +4,21 @@
 //           [--seconds S] [--threads T] [--host H] [--port N] [--config FILE]
 //           [--server-pid PID] [--sms-port N] [--out FILE] ...
 //
-// Every scenario first opens N connections (spread over loopback addresses from
-// --first-address on, --per-address each, so a per-address cap on the server is
-// not hit). Then:
+// The tool runs N connections (spread over loopback addresses from --first-address
+// on, --per-address each, so a per-address cap on the server is not hit); each one
+// connects when its first request is due and sends it on its Connect event, as a
+// player's client does. Then:
 //   accounts  each connection makes one account through the SMS login (3, 4, 7),
 //             its code read from the SMS stand-in the tool runs itself
-//   login     each connection logs into its account (5) until the third push part,
-//             then all stay connected and idle for S seconds
-//   echo      the connections together send R connection tests (59) a second for S s
-//   join      each connection logs in, then asks for a room (9) at R a second and
-//             waits for its room id (10) and the start (13), at most S s
+//   login     each connection logs into its account (5) at R a second until the
+//             third push part, then all stay connected and idle for S seconds
+//   echo      the connections log in (at --connect-rate), then together send R
+//             connection tests (59) a second for S s
+//   join      each connection logs in (at --connect-rate), then asks for a room (9)
+//             at R a second and waits for its room id (10) and the start (13), at
+//             most S s
+// A probe connection logs into account N (one past the run's last, so make N + 1
+// accounts) and measures its round trips throughout.
 // Account k has the phone 0912 followed by k in seven digits and the device id
 // "load-device-k", so the accounts one run makes are the ones the next logs into.
 #pragma once

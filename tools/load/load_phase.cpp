@@ -3,6 +3,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <unordered_map>
@@ -46,8 +47,8 @@ class Worker {
                 break;
             bool allDone = true;
             for (LoadConnection* c : mine_) {
-                if (Act(*c, now, start_, settings_, result_) &&
-                    settings_.kind == PhaseKind::Connect)
+                // A connection the phase has just connected has a socket to watch now.
+                if (Act(*c, now, start_, settings_, result_))
                     watch(*c);
                 allDone = allDone && c->done;
             }
@@ -95,14 +96,9 @@ class Worker {
     void take(LoadConnection& c) {
         c.client->pump(0);
         const double now = nowSeconds();
+        TakeConnected(c, now, settings_, result_);
         for (const protocol::Net_Message& m : c.client->drain())
             Handle(c, m, now, settings_, result_);
-        if (settings_.kind == PhaseKind::Connect && c.step == 1 && !c.done &&
-            c.client->connected()) {
-            result_.latency.add((now - c.startedAt) * 1000);
-            c.done = true;
-            ++result_.finished;
-        }
     }
 
     const PhaseSettings& settings_;
@@ -118,6 +114,10 @@ class Worker {
 void PhaseResult::merge(const PhaseResult& other) {
     latency.merge(other.latency);
     later.merge(other.later);
+    connect.merge(other.connect);
+    if (other.firstAnswerAt > 0 && (firstAnswerAt == 0 || other.firstAnswerAt < firstAnswerAt))
+        firstAnswerAt = other.firstAnswerAt;
+    lastAnswerAt = std::max(lastAnswerAt, other.lastAnswerAt);
     finished += other.finished;
     failed += other.failed;
     sent += other.sent;
@@ -129,8 +129,11 @@ PhaseResult RunPhase(const PhaseSettings& settings, std::vector<LoadConnection>&
     PhaseResult skipped;
     for (LoadConnection& c : connections) {
         c.startPhase();
-        // A connection that never opened (or was lost) takes no part after the connect.
-        if (settings.kind != PhaseKind::Connect && !c.client->connected()) {
+        // A connection that never opened (or was lost) takes no part after the phase
+        // that connects it.
+        const bool connects =
+            settings.kind == PhaseKind::Accounts || settings.kind == PhaseKind::Login;
+        if (!connects && !c.client->connected()) {
             c.done = true;
             ++skipped.failed;
         }

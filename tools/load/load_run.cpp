@@ -33,6 +33,17 @@ nlohmann::json describe(const PhaseResult& result, const char* latencyName,
           {"p99", round2(result.latency.percentile(0.99))},
           {"max", round2(result.latency.max())}}},
     };
+    // The rate at which answers came, from the first to the last: for logins the
+    // rate the server took them, without the push's own wait in front.
+    if (result.lastAnswerAt > result.firstAnswerAt) {
+        phase["answersPerSecond"] = round2(static_cast<double>(result.latency.count() - 1) /
+                                           (result.lastAnswerAt - result.firstAnswerAt));
+    }
+    if (result.connect.count() > 0) {
+        phase["connectMs"] = {{"p50", round2(result.connect.percentile(0.5))},
+                              {"p99", round2(result.connect.percentile(0.99))},
+                              {"max", round2(result.connect.max())}};
+    }
     if (laterName != nullptr) {
         phase[laterName] = {{"p50", round2(result.later.percentile(0.5))},
                             {"p99", round2(result.later.percentile(0.99))},
@@ -111,9 +122,11 @@ nlohmann::json RunLoad(const LoadOptions& options) {
         return RunPhase(settings, connections, options.threads);
     };
 
-    report["connect"] = describe(phase(PhaseKind::Connect, options.connectRate, 0), "ms");
+    // The probe logs into the account after the run's last one (when it exists), so
+    // the server's guard of its table never takes it for a connection left waiting.
     StallProbe probe;
-    const bool probing = probe.connect(options);
+    const bool probing =
+        probe.connect(options, AccountNumber(options.firstAccount + options.connections));
     ServerWatch server(options.serverPid);
     const auto measured = [&](PhaseKind kind, double rate, double length, const char* name,
                               const char* latency, const char* later = nullptr) {
@@ -147,6 +160,7 @@ nlohmann::json RunLoad(const LoadOptions& options) {
             break;
         }
         case Scenario::Echo:
+            report["login"] = describe(phase(PhaseKind::Login, options.connectRate, 0), "ms");
             measured(PhaseKind::Echo, options.rate, options.seconds, "echo", "ms");
             break;
         case Scenario::Join:

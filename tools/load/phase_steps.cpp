@@ -40,6 +40,40 @@ bool is(const protocol::Net_Message& m, NetMsg_Main code) {
 
 }  // namespace
 
+namespace {
+
+// The step of a connection whose connect was started and whose Connect event has
+// not arrived yet.
+constexpr int kConnecting = -1;
+
+bool connectsFirst(PhaseKind kind) {
+    return kind == PhaseKind::Accounts || kind == PhaseKind::Login;
+}
+
+void sendFirstRequest(LoadConnection& c, double now, const PhaseSettings& settings,
+                      PhaseResult& result) {
+    c.step = 1;
+    c.startedAt = now;
+    switch (settings.kind) {
+        case PhaseKind::Accounts:
+            send(c, NetMsg_Main::sendsms, c.account.phone, result);
+            return;
+        case PhaseKind::Login:
+            send(c, NetMsg_Main::clientWantEvaluationLoginData,
+                 c.account.deviceId + "," + c.account.phone, result);
+            return;
+        case PhaseKind::Join:
+            send(c, NetMsg_Main::clientStartMatchMaking,
+                 c.userId + "," + std::to_string(settings.options->typeId), result);
+            return;
+        case PhaseKind::Echo:
+        case PhaseKind::Hold:
+            return;
+    }
+}
+
+}  // namespace
+
 bool Act(LoadConnection& c, double now, double start, const PhaseSettings& settings,
          PhaseResult& result) {
     if (c.done)
@@ -61,8 +95,11 @@ bool Act(LoadConnection& c, double now, double start, const PhaseSettings& setti
         return true;
     }
     if (c.step != 0) {
-        if (now - c.startedAt > settings.timeout)
+        // A connection the server closed (or that timed out) can answer no more.
+        if (now - c.startedAt > settings.timeout || (c.step > 0 && !c.client->connected())) {
             finish(c, result, /*failed=*/true);
+            return false;
+        }
         if (settings.kind == PhaseKind::Accounts && c.step == 2) {
             if (const auto code = settings.codes->codeFor(c.account.phone)) {
                 c.step = 3;
@@ -71,31 +108,25 @@ bool Act(LoadConnection& c, double now, double start, const PhaseSettings& setti
         }
         return false;
     }
-    if (now < due)
+    if (now < due || settings.kind == PhaseKind::Hold)
         return false;
-    c.step = 1;
-    c.startedAt = now;
-    switch (settings.kind) {
-        case PhaseKind::Connect:
-            if (!c.client->connect(settings.options->host, settings.options->port))
-                finish(c, result, /*failed=*/true);
-            return true;
-        case PhaseKind::Accounts:
-            send(c, NetMsg_Main::sendsms, c.account.phone, result);
-            return true;
-        case PhaseKind::Login:
-            send(c, NetMsg_Main::clientWantEvaluationLoginData,
-                 c.account.deviceId + "," + c.account.phone, result);
-            return true;
-        case PhaseKind::Join:
-            send(c, NetMsg_Main::clientStartMatchMaking,
-                 c.userId + "," + std::to_string(settings.options->typeId), result);
-            return true;
-        case PhaseKind::Echo:
-        case PhaseKind::Hold:
-            break;
+    if (connectsFirst(settings.kind) && !c.client->connected()) {
+        c.step = kConnecting;
+        c.startedAt = now;
+        if (!c.client->connect(settings.options->host, settings.options->port))
+            finish(c, result, /*failed=*/true);
+        return true;
     }
-    return false;
+    sendFirstRequest(c, now, settings, result);
+    return true;
+}
+
+void TakeConnected(LoadConnection& c, double now, const PhaseSettings& settings,
+                   PhaseResult& result) {
+    if (c.done || c.step != kConnecting || !c.client->connected())
+        return;
+    result.connect.add((now - c.startedAt) * 1000);
+    sendFirstRequest(c, now, settings, result);
 }
 
 void Handle(LoadConnection& c, const protocol::Net_Message& m, double now,
@@ -111,7 +142,7 @@ void Handle(LoadConnection& c, const protocol::Net_Message& m, double now,
     switch (settings.kind) {
         case PhaseKind::Echo:
             if (is(m, NetMsg_Main::testConnection) && !c.echoSentAt.empty()) {
-                result.latency.add((now - c.echoSentAt.front()) * 1000);
+                result.answered(now, (now - c.echoSentAt.front()) * 1000);
                 c.echoSentAt.pop_front();
             }
             return;
@@ -127,13 +158,13 @@ void Handle(LoadConnection& c, const protocol::Net_Message& m, double now,
                 send(c, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
                      c.account.deviceId + "," + c.account.phone, result);
             } else if (c.step == 4 && lastPushPart) {
-                result.latency.add(elapsedMs);
+                result.answered(now, elapsedMs);
                 finish(c, result, /*failed=*/false);
             }
             return;
         case PhaseKind::Login:
             if (lastPushPart) {
-                result.latency.add(elapsedMs);
+                result.answered(now, elapsedMs);
                 finish(c, result, c.userId.empty());
             } else if (is(m, NetMsg_Main::clientWantEvaluationLoginData)) {
                 finish(c, result, /*failed=*/true);  // no such account
@@ -143,14 +174,13 @@ void Handle(LoadConnection& c, const protocol::Net_Message& m, double now,
             if (c.step == 1 && is(m, NetMsg_Main::sendtRoomID)) {
                 if (data.empty() || data[0] == '-')
                     return finish(c, result, /*failed=*/true);
-                result.latency.add(elapsedMs);
+                result.answered(now, elapsedMs);
                 c.step = 2;
             } else if (c.step == 2 && is(m, NetMsg_Main::forceStartGame)) {
                 result.later.add(elapsedMs);
                 finish(c, result, /*failed=*/false);
             }
             return;
-        case PhaseKind::Connect:
         case PhaseKind::Hold:
             return;
     }

@@ -11,6 +11,11 @@ namespace tools::load {
 bool Act(LoadConnection& connection, double now, double start, const PhaseSettings& settings,
          PhaseResult& result);
 
+/// Sends the first request of a connection that the phase connected once its
+/// Connect event has arrived.
+void TakeConnected(LoadConnection& connection, double now, const PhaseSettings& settings,
+                   PhaseResult& result);
+
 /// Takes one message the server sent during the phase.
 void Handle(LoadConnection& connection, const protocol::Net_Message& message, double now,
             const PhaseSettings& settings, PhaseResult& result);

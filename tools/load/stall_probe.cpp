@@ -20,10 +20,14 @@ double nowSeconds() {
 
 }  // namespace
 
-bool StallProbe::connect(const LoadOptions& options) {
-    connection_ = std::make_unique<LoadConnection>(-1, Account{}, "127.0.0.1");
-    return connection_->client->connect(options.host, options.port) &&
-           connection_->client->waitConnected(kConnectTimeoutMs);
+bool StallProbe::connect(const LoadOptions& options, const Account& account) {
+    connection_ = std::make_unique<LoadConnection>(-1, account, "127.0.0.1");
+    WireClient& client = *connection_->client;
+    if (!client.connect(options.host, options.port) || !client.waitConnected(kConnectTimeoutMs))
+        return false;
+    client.send(protocol::MakeMessage(protocol::NetMsg_Main::clientWantEvaluationLoginData,
+                                      account.deviceId + "," + account.phone));
+    return true;
 }
 
 void StallProbe::start() {

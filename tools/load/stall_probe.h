@@ -14,8 +14,9 @@ namespace tools::load {
 
 class StallProbe {
   public:
-    /// Connects (from 127.0.0.1); false when the server does not answer in time.
-    bool connect(const LoadOptions& options);
+    /// Connects (from 127.0.0.1) and logs into `account`; false when the server does
+    /// not answer in time. A login that fails leaves the probe connected without one.
+    bool connect(const LoadOptions& options, const Account& account);
     void start();
     /// Stops sending and returns the round trips seen since start().
     Latencies stop();
