@@ -27,6 +27,7 @@ bool StallProbe::connect(const LoadOptions& options, const Account& account) {
         return false;
     client.send(protocol::MakeMessage(protocol::NetMsg_Main::clientWantEvaluationLoginData,
                                       account.deviceId + "," + account.phone));
+    client.pump(0);  // out now: nothing services the probe until its phase starts
     return true;
 }
 
