@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "server/store/sqlite_store.h"
 #include "tests/server/store/store_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 
@@ -70,6 +72,21 @@ class CountingStore final : public store_test::ForwardingStore {
     int reads_ = 0;
     int commits_ = 0;
     int depth_ = 0;
+};
+
+/// A counting store over a SQLite file of its own, made before the server that takes
+/// it: a base ahead of the fixture, so the server's storage can own the store while
+/// the test keeps `counting` to read the counts.
+struct CountedSqliteFirst {
+    explicit CountedSqliteFirst(const std::string& name) : folder(name) {
+        auto wrapped = std::make_unique<CountingStore>(
+            store::SqliteStore::open(folder.path() / (name + ".db")));
+        counting = wrapped.get();
+        store = std::move(wrapped);
+    }
+    TempFolder folder;
+    std::unique_ptr<store::DocumentStore> store;  // handed to the server
+    CountingStore* counting;                      // owned by the server's storage
 };
 
 }  // namespace testing_support

@@ -40,16 +40,19 @@ std::string MongoLogin::CreatIdForClient() {
 
 void MongoLogin::setNewLoginUserData(const std::string& userId, int internalId,
                                      const std::string& deviceId) {
-    if (auto stats = FindStatisticsWithId(userId)) {
-        stats->lastLoginDate = LocalDateTimeText();
-        ++stats->totalLoginCount;
-        statistics.replaceOne(hot_queries::ById(userId), *stats);
-    }
-    if (auto account = FindAccountWithId(userId)) {
-        account->internalId = internalId;
-        account->deviceId = DeviceCredentialDigest(deviceId);
-        userAccounts.replaceOne(hot_queries::ById(userId), *account);
-    }
+    // One commit for both records: a login is the most frequent write of a busy server.
+    RunInTransaction([&] {
+        if (auto stats = FindStatisticsWithId(userId)) {
+            stats->lastLoginDate = LocalDateTimeText();
+            ++stats->totalLoginCount;
+            statistics.replaceOne(hot_queries::ById(userId), *stats);
+        }
+        if (auto account = FindAccountWithId(userId)) {
+            account->internalId = internalId;
+            account->deviceId = DeviceCredentialDigest(deviceId);
+            userAccounts.replaceOne(hot_queries::ById(userId), *account);
+        }
+    });
 }
 
 bool MongoLogin::CheckLoginAccount(const std::string& deviceId, const std::string& phone) {

@@ -45,7 +45,9 @@ using Arrivals = std::vector<std::pair<Net_Message, double>>;
 
 class LoginFixture : public ::testing::Test {
   protected:
-    LoginFixture() {
+    /// `store`: the storage's backend; none = a SQLite file in the data folder.
+    explicit LoginFixture(std::unique_ptr<store::DocumentStore> store = nullptr)
+        : server(testing_support::TestServerData(), std::move(store)) {
         server.host->serverSettings.sms = {kServiceAddress, kKey, kTemplate, kSender};
         server.frames(1);
     }

@@ -1,8 +1,5 @@
 // What the room tick costs the store: a deal reads each seat's records once, and a
 // tick that deals and starts several rooms commits once.
-#include <filesystem>
-
-#include "server/store/sqlite_store.h"
 #include "tests/server/core/rooms_test_support.h"
 #include "tests/support/counting_store.h"
 
@@ -11,23 +8,13 @@ namespace {
 using namespace rooms_test;
 namespace RoomPhase = server::RoomPhase;
 
-// Made before the server (a base ahead of the fixture), so the server's storage can
-// wrap the counting store.
-struct CountedStoreFirst {
-    CountedStoreFirst() {
-        auto wrapped = std::make_unique<testing_support::CountingStore>(
-            store::SqliteStore::open(folder.path() / "counted.db"));
-        counting = wrapped.get();
-        store = std::move(wrapped);
-    }
-    testing_support::TempFolder folder{"room-tick-store"};
-    std::unique_ptr<store::DocumentStore> store;  // handed to the server
-    testing_support::CountingStore* counting;     // owned by the server's storage
-};
+using testing_support::CountedSqliteFirst;
 
-class RoomTickStore : protected CountedStoreFirst, public RoomsFixture {
+class RoomTickStore : protected CountedSqliteFirst, public RoomsFixture {
   protected:
-    RoomTickStore() : RoomsFixture(RoomsServerData(), std::move(store)) {}
+    RoomTickStore()
+        : CountedSqliteFirst("room-tick-store"),
+          RoomsFixture(RoomsServerData(), std::move(store)) {}
 
     std::vector<server::InRoomUserData> fiveOnline(const std::string& prefix, bool connected) {
         std::vector<server::InRoomUserData> seats;
