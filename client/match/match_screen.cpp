@@ -138,8 +138,9 @@ void MatchScreen::build(ui::Widget& root) {
     w_.exchangeSubmit->setActive(false);
 
     w_.boardCountdownRoot = &layer.add<ui::Widget>("typeHandleGameTimer");
-    // Inside the board's plate, at its lower left: the panel's buttons stand at the right.
-    w_.boardCountdownRoot->setRect(90, 548, 300, 40);
+    // Inside the board's plate, at its lower left clear of the chat button: the panel's
+    // buttons stand at the right.
+    w_.boardCountdownRoot->setRect(110, 548, 300, 40);
     w_.boardCountdown = AddCountdown(*w_.boardCountdownRoot, {0, 0, 300, 40});
     w_.boardCountdownRoot->setActive(false);
 
@@ -228,7 +229,8 @@ void MatchScreen::draw(const GameManager& game) {
     drawHeader(w_.targetHeader, p.type7Header, p.type7, p.shows(PopupType::targetChoice));
     drawHeader(w_.exchangeHeader, p.type9Header, p.type9, p.shows(PopupType::exchangePicker));
     Show(w_.exchangeSubmit, p.shows(PopupType::exchangePicker));
-    Show(w_.boardCountdownRoot, p.shows(PopupType::decisionBoard));
+    // The chat box opens over the board: its countdown waits under it.
+    Show(w_.boardCountdownRoot, p.shows(PopupType::decisionBoard) && !p.communicate);
     Draw(w_.boardCountdown, p.type12);
 
     Show(w_.winner, p.shows(GeneralPopup::winner));

@@ -4,8 +4,13 @@ namespace match_board {
 
 HoldButton::HoldButton(std::string name, std::string picture, ui::Widget& panel, float heldY,
                        float releasedY)
+    : HoldButton(std::move(name), std::move(picture), std::vector<ui::Widget*>{&panel}, heldY,
+                 releasedY) {}
+
+HoldButton::HoldButton(std::string name, std::string picture, std::vector<ui::Widget*> panels,
+                       float heldY, float releasedY)
     : ui::Button(std::move(name), std::move(picture)),
-      panel_(panel),
+      panels_(std::move(panels)),
       heldY_(heldY),
       releasedY_(releasedY) {}
 
@@ -24,7 +29,13 @@ void HoldButton::pointerUp(ui::Vec2 point) {
 void HoldButton::slideTo(float y) {
     heading_ = y;
     headingSet_ = true;
-    panel_.tweenPosition({panel_.position().x, y}, kSlideSeconds).setEase(ui::Ease::Linear);
+    for (ui::Widget* panel : panels_) {
+        // A panel out of sight moves at once: its tween would wait until it shows.
+        if (!panel->shownInTree())
+            panel->setPosition({panel->position().x, y});
+        else
+            panel->tweenPosition({panel->position().x, y}, kSlideSeconds).setEase(ui::Ease::Linear);
+    }
 }
 
 void HoldButton::update(double dt) {

@@ -4,6 +4,9 @@
 // show the table (2000 while held, 0 after). Each slide takes 0.2 s, linear.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/button.h"
 
 namespace match_board {
@@ -12,6 +15,9 @@ class HoldButton : public ui::Button {
   public:
     /// Slides `panel` (its local vertical position) to `heldY` while held, `releasedY` after.
     HoldButton(std::string name, std::string picture, ui::Widget& panel, float heldY,
+               float releasedY);
+    /// The same for several panels that move as one (the pop-up box's layers).
+    HoldButton(std::string name, std::string picture, std::vector<ui::Widget*> panels, float heldY,
                float releasedY);
 
     void pointerDown(ui::Vec2 point) override;
@@ -23,7 +29,7 @@ class HoldButton : public ui::Button {
 
   private:
     void slideTo(float y);
-    ui::Widget& panel_;
+    std::vector<ui::Widget*> panels_;
     float heldY_;
     float releasedY_;
     bool held_ = false;

@@ -14,8 +14,7 @@ namespace {
 constexpr ui::Color kDark{0, 0, 0, 170};
 constexpr ui::Vec2 kPointerSize{60, 52};
 
-/// The widgets that stand for each object the tour lifts. The hold buttons have no
-/// widget on this screen: their steps lift nothing.
+/// The widgets that stand for each object the tour lifts.
 struct TourObject {
     const char* object;
     std::vector<const char*> widgets;
@@ -28,6 +27,8 @@ const std::vector<TourObject>& tourObjects() {
         {"userMeAction", {"actionsList"}},
         {"BozorgzadeBox", {"Btn2"}},
         {"chat", {"ChatButton"}},
+        {"hidden", {"MyButton"}},
+        {"rahanam", {"Guid"}},
         {"cartList", {"cartList"}},
     };
     return objects;

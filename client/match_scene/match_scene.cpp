@@ -3,6 +3,7 @@
 #include "client/connection/connection.h"
 #include "client/match/game_manager.h"
 #include "client/match/match_screen.h"
+#include "client/match_board/match_hold_buttons.h"
 #include "client/match_board/tour_box.h"
 #include "engine/scene.h"
 #include "ui/ui_canvas.h"
@@ -39,6 +40,7 @@ void RegisterMatchScene(engine::Engine& engine, const MatchSceneSettings& settin
         if (client::Connection* connection = client::Connection::Instance())
             match_board::AddMatchScreenParts(scene, canvas, *connection, parts);
         scene.add<match::MatchScreen>(canvas.root());
+        match_board::AddMatchHoldButtons(canvas.root());
         auto& spotlight = scene.add<match_board::TourSpotlight>(canvas.root());
         scene.add<match_board::TourBox>(canvas.root(), spotlight);
     });

@@ -149,5 +149,37 @@ TEST(GuidedTour, EndingOrLeavingThePracticeFreesTheChatAndTheClaimButton) {
     }
 }
 
+// While held, the rules button brings the summary into view and the table button
+// slides both pop-up layers away; each goes back after the release.
+TEST(MatchHoldButtons, SlideTheRulesInAndThePopUpsAwayWhileHeld) {
+    struct Case {
+        const char* button;
+        std::vector<const char*> panels;
+        float held, released;
+    };
+    const std::vector<Case> cases = {
+        {"Guid", {"guid"}, 0, 4000},
+        {"MyButton", {"MatchPopUps", "popUp12"}, 2000, 0},
+    };
+    for (const auto& c : cases) {
+        TourClient client(true);
+        client.f.connection->roomId = "88163321";
+        client.f.engine->loadScene(client::kGameSceneName);
+        client.f.frames(2);
+        ui::UiCanvas& canvas = client.canvas();
+        const ui::Widget* button = canvas.root().find(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        const ui::Vec2 centre = button->screenRect().center();
+        canvas.post(ui::InputEvent::pointerDown(centre));
+        client.f.frames(8);
+        for (const char* panel : c.panels)
+            EXPECT_FLOAT_EQ(canvas.root().find(panel)->position().y, c.held) << panel;
+        canvas.post(ui::InputEvent::pointerUp(centre));
+        client.f.frames(8);
+        for (const char* panel : c.panels)
+            EXPECT_FLOAT_EQ(canvas.root().find(panel)->position().y, c.released) << panel;
+    }
+}
+
 }  // namespace
 }  // namespace match_scene
