@@ -123,6 +123,7 @@ const LayoutCase kStates[] = {
      }},
     {"room_choice_environments", client::kMainSceneName,
      [](LobbyClient& c) { c.click("enButton"); }},
+    {"room_choice_rules", client::kMainSceneName, [](LobbyClient& c) { c.click("rulesButton"); }},
     {"wheel_free", client::kWheelSceneName, [](LobbyClient& c) { c.runFor(1); }},
     {"wheel_video", client::kWheelSceneName,
      [](LobbyClient& c) {
