@@ -16,6 +16,7 @@
 
 #include "platform/transport.h"
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -42,7 +43,8 @@ class EnetServerTransport final : public ServerTransport {
     bool listen(std::uint16_t port) override;
     bool listening() const override { return host_ != nullptr; }
     std::uint16_t port() const override;
-    /// Services ENet until it has nothing more to hand over.
+    /// Takes in what arrived with one ENet service call (another only when that one
+    /// read all it reads at a time) and hands over the events it queued.
     void update() override;
     ConnectionId accept() override;
     NetworkEvent popEvent(ConnectionId id) override;
@@ -55,6 +57,8 @@ class EnetServerTransport final : public ServerTransport {
     void setConnectionsPerAddress(std::size_t limit) override;
 
   private:
+    /// Files one event ENet handed over.
+    void take(const _ENetEvent& event);
     void markReady(ConnectionId id);
 
     /// Limits the reliable data in flight to `reliableWindow_` datagrams.

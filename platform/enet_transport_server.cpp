@@ -60,6 +60,9 @@ void storeId(ENetPeer* peer, ConnectionId id) {
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
 }
 
+// ENet reads at most this many datagrams from the socket in one service call.
+constexpr enet_uint32 kDatagramsPerService = 256;
+
 ConnectionId idOf(const ENetPeer* peer) {
     return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
 }
@@ -147,50 +150,67 @@ void EnetServerTransport::update() {
     if (host_ == nullptr) {
         return;
     }
-    ENetEvent event;
-    while (enet_host_service(host_, &event, 0) > 0) {
-        switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT: {
-                const ConnectionId id = nextId_++;
-                storeId(event.peer, id);
-                enet_detail::applyConnectionSettings(event.peer, enet_detail::kDisconnectTimeoutMs);
-                capWindow(event.peer);
-                peers_[id].peer = event.peer;
-                pendingAccept_.push_back(id);
-                break;
-            }
-            case ENET_EVENT_TYPE_RECEIVE: {
-                const auto found = peers_.find(idOf(event.peer));
-                if (found == peers_.end() || found->second.peer == nullptr) {
-                    enet_packet_destroy(event.packet);
-                    break;
-                }
-                found->second.events.push_back(
-                    enet_detail::takeDataEvent(event.packet, event.channelID));
-                markReady(found->first);
-                busyFrame_ = true;
-                break;
-            }
-            case ENET_EVENT_TYPE_DISCONNECT: {
-                // A peer that never completed its handshake has no id and no event.
-                const auto found = peers_.find(idOf(event.peer));
-                event.peer->data = nullptr;
-                if (found == peers_.end() || found->second.peer == nullptr) {
-                    break;
-                }
-                found->second.peer = nullptr;
-                NetworkEvent disconnect;
-                disconnect.type = NetworkEvent::Type::Disconnect;
-                found->second.events.push_back(std::move(disconnect));
-                markReady(found->first);
-                break;
-            }
-            case ENET_EVENT_TYPE_NONE:
-                break;
-        }
+    // Every service call walks the whole peer table twice (sends and timers before
+    // and after it reads the socket), which at thousands of connections is most of
+    // an idle frame. So one call takes in what arrived, and the events it queued are
+    // then handed over without walking again. It goes once more only when that call
+    // may have stopped reading early: ENet hands a connect or a disconnect over as
+    // soon as it meets one (a data event only once it has read all it reads at a
+    // time), and it reads at most kDatagramsPerService datagrams.
+    bool more = true;
+    while (more) {
+        const enet_uint32 receivedBefore = host_->totalReceivedPackets;
+        ENetEvent event;
+        int got = enet_host_service(host_, &event, 0);
+        more = got > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
+        for (; got > 0; got = enet_host_check_events(host_, &event))
+            take(event);
+        more = more || host_->totalReceivedPackets - receivedBefore >= kDatagramsPerService;
     }
     // No flush here: each service call has sent what was queued (and the
     // acknowledgements), and the frame's replies leave in flushAndWait.
+}
+
+void EnetServerTransport::take(const ENetEvent& event) {
+    switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            const ConnectionId id = nextId_++;
+            storeId(event.peer, id);
+            enet_detail::applyConnectionSettings(event.peer, enet_detail::kDisconnectTimeoutMs);
+            capWindow(event.peer);
+            peers_[id].peer = event.peer;
+            pendingAccept_.push_back(id);
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const auto found = peers_.find(idOf(event.peer));
+            if (found == peers_.end() || found->second.peer == nullptr) {
+                enet_packet_destroy(event.packet);
+                break;
+            }
+            found->second.events.push_back(
+                enet_detail::takeDataEvent(event.packet, event.channelID));
+            markReady(found->first);
+            busyFrame_ = true;
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            // A peer that never completed its handshake has no id and no event.
+            const auto found = peers_.find(idOf(event.peer));
+            event.peer->data = nullptr;
+            if (found == peers_.end() || found->second.peer == nullptr) {
+                break;
+            }
+            found->second.peer = nullptr;
+            NetworkEvent disconnect;
+            disconnect.type = NetworkEvent::Type::Disconnect;
+            found->second.events.push_back(std::move(disconnect));
+            markReady(found->first);
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE:
+            break;
+    }
 }
 
 void EnetServerTransport::markReady(ConnectionId id) {

@@ -242,5 +242,35 @@ TEST_F(EnetTransportTest, OnlyConnectionsThatSentAreReadyAndAReplyLeavesOnTheFlu
     EXPECT_EQ(received.payload, reply);
 }
 
+TEST_F(EnetTransportTest, OneUpdateTakesInADatagramQueuedBehindAConnect) {
+    EnetClientTransport talking;
+    const ConnectionId talkingId = connect(talking);
+    ASSERT_EQ(server->accept(), kNoConnection);
+
+    // The newcomer's handshake is answered, but its last step (the acknowledgement
+    // that completes the connect on this side) is left unread in the server's socket.
+    EnetClientTransport newcomer;
+    ASSERT_TRUE(newcomer.connect("127.0.0.1", server->port()));
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!newcomer.connected() && std::chrono::steady_clock::now() < deadline) {
+        server->update();
+        newcomer.update(2);
+    }
+    ASSERT_TRUE(newcomer.connected());
+    newcomer.update(0);  // its acknowledgement leaves now, if it has not yet
+    ASSERT_EQ(server->accept(), kNoConnection) << "the connect is not complete here yet";
+
+    // A request queued behind it: ENet hands the connect over as soon as it reads
+    // it, and the same update must still take the request in.
+    const auto question = pattern(24);
+    ASSERT_TRUE(talking.send(Channel::Reliable, question));
+    talking.update(0);
+    server->update();
+    EXPECT_NE(server->accept(), kNoConnection);
+    const NetworkEvent received = server->popEvent(talkingId);
+    EXPECT_EQ(received.type, NetworkEvent::Type::Data);
+    EXPECT_EQ(received.payload, question);
+}
+
 }  // namespace
 }  // namespace platform
