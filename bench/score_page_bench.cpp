@@ -87,9 +87,9 @@ void BM_FirstExperiencePage(benchmark::State& state) {
 }
 
 // A place counts the records at or above the player: for the player ranked last
-// that grows with the store (shown for comparison; it is not a page). The store's
-// kind check of a range reads each counted document, so this is slow on a large
-// store.
+// that grows with the store (shown for comparison; it is not a page). The count
+// walks the score's index alone; only a document whose score reads 0 or 1 is
+// opened, to tell a number from a JSON true or false.
 void BM_PlaceOfTheLastPlayer(benchmark::State& state) {
     ScoreStore& store = StoreOf(state.range(0));
     for (auto _ : state)

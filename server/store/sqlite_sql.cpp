@@ -5,13 +5,29 @@
 namespace store::sqlite {
 namespace {
 
+std::string TypeExpression(Field field) {
+    return "json_type(doc, '$.\"" + std::string(field.name()) + "\"')";
+}
+
 // Keeps SQLite from comparing across kinds where MongoDB would not: a JSON true reads
 // back as 1 and an array as its text, but neither equals the number 1 or a text.
 std::string KindGuard(Field field, const Value& value) {
-    const std::string type = "json_type(doc, '$.\"" + std::string(field.name()) + "\"')";
+    const std::string type = TypeExpression(field);
     if (value.isNumber())
         return type + " IN ('integer', 'real')";
     return type + " = 'text'";
+}
+
+// The same guard for a range over numbers, answered from the field's index: SQLite
+// sorts every number below every text, so "below the empty text" keeps the range to
+// numbers without reading a document (a plain kind check reads each one counted,
+// which for a place near the bottom of a million accounts is seconds). Only a JSON
+// true or false, which reads back as 1 or 0, still needs its kind looked up, and
+// only for the documents whose value is 0 or 1.
+std::string NumberRangeGuard(Field field) {
+    const std::string expression = FieldExpression(field);
+    return expression + " < '' AND (" + expression + " NOT IN (0, 1) OR " + TypeExpression(field) +
+           " IN ('integer', 'real'))";
 }
 
 void AppendCondition(Statement& statement, bool& first, const std::string& condition) {
@@ -46,7 +62,9 @@ void AppendWhere(Statement& statement, const Filter& filter) {
             statement.parameters.push_back(range->upper->value);
         }
         const Value& kind = range->lower ? range->lower->value : range->upper->value;
-        AppendCondition(statement, first, KindGuard(range->field, kind));
+        AppendCondition(
+            statement, first,
+            kind.isNumber() ? NumberRangeGuard(range->field) : KindGuard(range->field, kind));
     }
 }
 
