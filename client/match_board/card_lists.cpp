@@ -5,6 +5,17 @@
 namespace match_board {
 
 void LayOutRightToLeft(ui::Widget& list, float gap) {
+    // Items that do not fit side by side overlap evenly, so the list keeps to its place.
+    float widths = 0;
+    int count = 0;
+    for (const auto& child : list.children()) {
+        if (!child->destroyed()) {
+            widths += child->size().x;
+            ++count;
+        }
+    }
+    if (count > 1 && widths + gap * static_cast<float>(count - 1) > list.size().x)
+        gap = (list.size().x - widths) / static_cast<float>(count - 1);
     float right = list.size().x;
     for (const auto& child : list.children()) {
         if (child->destroyed())

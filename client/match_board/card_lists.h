@@ -19,7 +19,8 @@
 
 namespace match_board {
 
-/// Lays a list's live children out right to left, `gap` apart.
+/// Lays a list's live children out right to left, `gap` apart, or overlapping evenly
+/// when they do not fit its width that way.
 void LayOutRightToLeft(ui::Widget& list, float gap);
 /// The live (not destroyed) children of a list of type T.
 template <class T>

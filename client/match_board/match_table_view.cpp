@@ -35,7 +35,7 @@ MatchTableView::MatchTableView(ui::Widget& parent, const client::ClientState& st
         seats_[static_cast<std::size_t>(place.letter)] = &seat;
     }
     revealed_ = &layer.add<MainCartListController>("cartList", state_, repo_);
-    revealed_->setRect(1000, 20, 260, 100);
+    revealed_->setRect(1044, 20, 226, 100);  // right of the top seats
 
     buildLossPicker(layer);
     exchangeHolder_ = &holder(layer, "ExchangePicker", {190, 200, 900, 240});

@@ -126,5 +126,28 @@ TEST(CardLists, TwoRedrawsLeaveOnlyTheCurrentCards) {
     EXPECT_EQ(tiles[0]->cardCount->text(), "1");
 }
 
+// However many roles lie face up, the strip's tiles stay inside it, right to left.
+TEST(CardLists, TheRevealedStripKeepsEveryTileInsideIt) {
+    for (const int roles : {1, 3, 5}) {
+        testing::Rig rig;
+        MainCartListController strip("Revealed", rig.state, repo());
+        strip.setRect(0, 0, 226, 100);
+        std::vector<match::RevealedPileEntry> revealed;
+        for (int role = 0; role < roles; ++role)
+            revealed.push_back({role * 3, 1});
+        strip.Show(revealed, 0);
+        const auto tiles = LiveItems<MainCartController>(strip);
+        ASSERT_EQ(tiles.size(), static_cast<std::size_t>(roles));
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const float x = tiles[i]->position().x;
+            EXPECT_GE(x, 0) << roles;
+            EXPECT_LE(x + tiles[i]->size().x, 226) << roles;
+            if (i > 0) {
+                EXPECT_LT(x, tiles[i - 1]->position().x) << roles;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace match_board
