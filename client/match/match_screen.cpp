@@ -110,17 +110,22 @@ void MatchScreen::build(ui::Widget& root) {
     lobby::AddLabel(*w_.startUp, "Text", "در انتظار شروع بازی", {10, 20, 480, 60}, style::kBodySize,
                     style::kCream);
 
-    w_.menu = &Panel(layer, "pupUpsTypes10", {240, 180, 800, 330});
-    lobby::AddLabel(*w_.menu, "Title", "نوبت شماست", {300, 10, 480, 50}, style::kTitleSize,
+    // The menu fills the free middle of the table, between the upper seats' cards, the
+    // side seats and the own seat, so the player sees every seat while choosing.
+    w_.menu = &Panel(layer, "pupUpsTypes10", {340, 254, 600, 136});
+    lobby::AddLabel(*w_.menu, "Title", "نوبت شماست", {300, 2, 290, 34}, style::kBodySize,
                     style::kGold);
-    w_.menuCountdown = AddCountdown(*w_.menu, {20, 12, 200, 50});
+    w_.menuCountdown = AddCountdown(*w_.menu, {12, 2, 200, 36});
     for (std::size_t i = 0; i < kMenu.size(); ++i) {
-        // Right to left in rows of three, then the strako alone below.
-        const float column = static_cast<float>(i % 3);
-        const float row = static_cast<float>(i / 3);
+        // Right to left in a row of four, then a row of three.
+        const float column = static_cast<float>(i % 4);
+        const float row = static_cast<float>(i / 4);
         const DecisionButton button = kMenu[i].button;
         auto& b = lobby::AddButton(*w_.menu, "Btn" + std::to_string(i), kMenu[i].caption,
-                                   {540 - column * 260, 80 + row * 80, 240, 64});
+                                   {446 - column * 144, 40 + row * 48, 140, 44});
+        auto* caption = b.findDeep<ui::Text>("Caption");
+        caption->setFontSize(style::kSmallSize + 2);
+        caption->setOverflow(ui::TextOverflow::FitWidth);
         b.setOnClick([button] {
             if (GameManager* game = GameManager::Instance())
                 game->Press(button);

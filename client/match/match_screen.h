@@ -5,8 +5,9 @@
 // report box. The seats, the board, the lists and the chat box are the board's parts.
 //
 // Layout on the 1280 x 720 canvas: the seats take the table's edges, so the deck pile
-// stands between the two upper seats and the banner over the middle; every pop-up is
-// a panel in the middle, and the band at the foot (640 to 720) is left to the toasts.
+// stands between the two upper seats and the banner over the middle; the new-turn menu
+// fills the free middle between the seats (it covers none of them), every other pop-up
+// is a panel in the middle, and the band at the foot (640 to 720) is left to the toasts.
 #pragma once
 
 #include <array>

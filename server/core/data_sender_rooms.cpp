@@ -30,9 +30,11 @@ void DataSenderToClient::SendRoomUsersListToInRoomUsersWhenRoomInFilling(
 }
 
 void DataSenderToClient::startGame(const RoomData& /*room*/, const std::string& userId) {
-    const std::int64_t openingWaitEnds = links.db.GetUnixTime() + 15;
+    // The client counts the first turn down to this second, so it is the moment the
+    // server plays that turn itself if it stays idle, as every later state's expiry is.
+    const std::int64_t firstTurnEnds = links.db.GetUnixTime() + kIdleTurnSeconds;
     SendToUserIfOnline(links.host, userId, protocol::code(NetMsg_Main::forceStartGame),
-                       std::to_string(openingWaitEnds));
+                       std::to_string(firstTurnEnds));
 }
 
 void DataSenderToClient::startGameInitialize(const RoomData& room, const std::string& userId) {

@@ -32,6 +32,10 @@ inline constexpr int partyFull = -3;    // friend room full; its owner may start
 /// The room type (`Model_Types.id`) every seat of a friend room enters with.
 inline constexpr int kFriendRoomTypeId = 3;
 
+/// A playing turn left idle for more room ticks than this is played by the server (the
+/// first turn counts from the start of the match, every later one from its state).
+inline constexpr int kIdleTurnSeconds = 20;
+
 /// The values of `InRoomUserData::isDead`.
 namespace SeatStatus {
 inline constexpr int inPlay = 0;

@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr float kIdleTurnSeconds = 20;   // a playing turn idle longer is forced on
 constexpr float kDealtWaitSeconds = 35;  // a dealt room waits this long for its seats
 
 bool IsOpenOrFullParty(int phase) {
@@ -55,7 +54,7 @@ void RunRoomRules(ServerRoomManager& registry, const RoomPtr& room) {
                                    r.inRoomUserDatas[static_cast<std::size_t>(r.userTurn)].id);
     }
     // 5. An idle turn is forced on.
-    if (r.aliveTurn > kIdleTurnSeconds && r.inGame == RoomPhase::roomPlaying) {
+    if (r.aliveTurn > static_cast<float>(kIdleTurnSeconds) && r.inGame == RoomPhase::roomPlaying) {
         r.aliveTurn = 0;
         registry.matchRules->GameFunction_ForceChangeTurn(room);
     }

@@ -3,60 +3,12 @@
 // above the board, where a tap reaches them.
 #include <gtest/gtest.h>
 
-#include "client/match/game_manager.h"
-#include "client/match_scene/match_scene.h"
-#include "engine/scene.h"
-#include "protocol/message_codes.h"
-#include "tests/client/support/client_test_support.h"
-#include "ui/asset_paths.h"
-#include "ui/ui_canvas.h"
+#include "tests/client/match_scene/match_scene_rig.h"
 
+namespace match_scene_testing {
 namespace {
 
 using protocol::NetMsg_Main;
-
-constexpr const char* kMe = "10000003";
-
-/// Five seats, the local player third with cards 4 and 10; nine-field records for the
-/// deal, ten-field ones with a status after it.
-std::string Records(bool dealt) {
-    std::string records;
-    for (int i = 1; i <= 5; ++i) {
-        const std::string id = "1000000" + std::to_string(i);
-        records += (i > 1 ? "$" : "") + id + ";P" + std::to_string(i) + ";2;" +
-                   (id == kMe ? "4,10" : "-1,-1") + ";0;1;0;0;0" + (dealt ? "" : ";True");
-    }
-    return records;
-}
-
-struct MatchScene {
-    MatchScene() {
-        match_scene::MatchSceneSettings settings;
-        settings.parts.assetRoot = ui::defaultAssetRoot();
-        match_scene::RegisterMatchScene(*client.engine, settings);
-        client.connectAndClear();
-        client.connection->id = kMe;
-        client.connection->roomId = "room1";
-        client.dispatch(protocol::code(NetMsg_Main::gameInitFromServer),
-                        "room1|" + Records(true) + "|-1,-1,-1,-1,-1||30|0|100|0|0|0|0|0");
-        client.frames(3);
-        client.dispatch(protocol::code(NetMsg_Main::forceStartGame), "0");
-        client.runFor(3.1);
-    }
-    ui::UiCanvas& canvas() { return *client.engine->activeScene().find<ui::UiCanvas>(); }
-    bool shown(std::string_view name) {
-        const ui::Widget* w = canvas().root().findDeep(name);
-        return w != nullptr && w->shownInTree();
-    }
-    std::vector<int> sentCodes() {
-        std::vector<int> codes;
-        for (const auto& m : client.sentMessages())
-            codes.push_back(m.oprator);
-        return codes;
-    }
-
-    client_testing::ClientFixture client;
-};
 
 TEST(CardLossPrompt, TheOwnCardsShowOnTheBoardsLossPanelAndATapSendsTheOne) {
     MatchScene scene;
@@ -101,3 +53,4 @@ TEST(CardLossPrompt, ThePickerStaysOffTheTableOnceTheBoardIsGone) {
 }
 
 }  // namespace
+}  // namespace match_scene_testing

@@ -199,7 +199,8 @@ TEST_F(Matchmaking, FiveClientsMeetInOneRoomAndAllGetTheListTheDealAndTheStart) 
             cards.insert(cards.end(), deck.begin(), deck.end());
         }
         const auto start = players[i].withCode(13);
-        EXPECT_EQ(start[0].data, std::to_string(server.unixClock.nowSeconds() + 15));
+        EXPECT_EQ(start[0].data,
+                  std::to_string(server.unixClock.nowSeconds() + server::kIdleTurnSeconds));
         // The entry fee of the seat's type was taken at the start, with its ledger line.
         EXPECT_EQ(balance(players[i].id), 800);
         const auto ledger = ledgerOf(players[i].id);

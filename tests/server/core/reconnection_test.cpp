@@ -78,7 +78,8 @@ TEST_F(Reconnection, TwoPlayingRoomsGiveTwoTimedSequences) {
     }
     EXPECT_TRUE(first->inRoomUserDatas[1].isConnect);
     EXPECT_TRUE(second->inRoomUserDatas[0].isConnect);
-    EXPECT_EQ(starts[0].first.data, std::to_string(server.unixClock.nowSeconds() + 15));
+    EXPECT_EQ(starts[0].first.data,
+              std::to_string(server.unixClock.nowSeconds() + server::kIdleTurnSeconds));
 }
 
 TEST_F(Reconnection, ASeatThatIsOutBecomesLeftAndGetsNoSequence) {
