@@ -16,10 +16,11 @@ struct SeatPlace {
 // The own seat at the foot of the table, the others around it right to left.
 constexpr std::array<SeatPlace, 5> kSeats{{
     {UserType::me, match::SeatLetter::Me, {480, 392}},
-    {UserType::y, match::SeatLetter::Y, {940, 200}},
+    // The side seats stand below the upper seats' card rows.
+    {UserType::y, match::SeatLetter::Y, {940, 256}},
     {UserType::w, match::SeatLetter::W, {720, 8}},
     {UserType::x, match::SeatLetter::X, {240, 8}},
-    {UserType::z, match::SeatLetter::Z, {20, 200}},
+    {UserType::z, match::SeatLetter::Z, {20, 256}},
 }};
 
 }  // namespace
