@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "protocol/fixed_string.h"
@@ -33,7 +34,20 @@ void ServerCode::acceptConnections() {
 void ServerCode::walkConnectionEvents() {
     // Only the connections that were given something since the last frame: an idle
     // connection costs the loop nothing.
-    for (const platform::ConnectionId id : transport_->takeReady()) {
+    const std::vector<platform::ConnectionId> ready = transport_->takeReady();
+    if (ready.empty())
+        return;
+    // The frame's requests and disconnects share one commit: thousands of players
+    // dropping at once (a network fault) would otherwise each commit their steps,
+    // holding this one frame for a quarter of a second.
+    if (links.db.isOpen())
+        links.db.RunInTransaction([&] { walkEventsOf(ready); });
+    else
+        walkEventsOf(ready);
+}
+
+void ServerCode::walkEventsOf(const std::vector<platform::ConnectionId>& ready) {
+    for (const platform::ConnectionId id : ready) {
         const NetworkConnection connection{id};
         for (platform::NetworkEvent event = transport_->popEvent(id);
              event.type != platform::NetworkEvent::Type::Empty; event = transport_->popEvent(id)) {

@@ -103,6 +103,7 @@ class ServerCode : public engine::Component,
     void runNetworkLoop();
     void acceptConnections();
     void walkConnectionEvents();
+    void walkEventsOf(const std::vector<platform::ConnectionId>& ready);
     void handleData(const platform::NetworkEvent& event, const NetworkConnection& connection);
     void runDisconnectSteps(const NetworkConnection& connection);
     void runShutdownSteps();

@@ -1,7 +1,10 @@
-// What a login costs the store: the stored login (5) and the phone login of a known
-// account (7) record it, on both of its records, in one commit.
+// What logins and disconnects cost the store: the stored login (5) and the phone
+// login of a known account (7) record it, on both of its records, in one commit, and
+// the players who drop in one frame are all marked offline in one commit.
+#include "server/services/storage/device_credential.h"
 #include "tests/server/core/login_test_support.h"
 #include "tests/support/counting_store.h"
+#include "tests/support/test_accounts.h"
 
 namespace {
 
@@ -47,6 +50,31 @@ TEST_F(LoginStore, ALoginOfAKnownAccountCommitsOnce) {
         client.link->disconnect();
         server.frames(2);
     }
+}
+
+TEST_F(LoginStore, PlayersWhoDropInOneFrameGoOfflineInOneCommit) {
+    std::vector<Client> players;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) {
+        testing_support::TestAccount account;
+        account.id = "7100000" + std::to_string(i);
+        account.phoneNumber = "0912710000" + std::to_string(i);
+        account.deviceId = DeviceCredentialDigest(kDevice);
+        testing_support::InsertAccount(db(), account);
+        ids.push_back(account.id);
+        players.push_back(connect("127.0.0." + std::to_string(i + 2)));
+        request(players.back(), NetMsg_Main::clientWantEvaluationLoginData,
+                std::string(kDevice) + "," + *account.phoneNumber);
+        ASSERT_NE(db().FindAccountWithId(account.id)->internalId, -1);
+    }
+
+    counting->resetCommits();
+    for (Client& player : players)
+        player.link->disconnect();
+    server.frames(1);
+    EXPECT_EQ(counting->commits(), 1);
+    for (const std::string& id : ids)
+        EXPECT_EQ(db().FindAccountWithId(id)->internalId, -1) << id;
 }
 
 }  // namespace
