@@ -157,10 +157,18 @@ void EnetServerTransport::update() {
     // may have stopped reading early: ENet hands a connect or a disconnect over as
     // soon as it meets one (a data event only once it has read all it reads at a
     // time), and it reads at most kDatagramsPerService datagrams.
+    //
+    // ENet marks its bandwidth limits for recalculation on every connect and
+    // disconnect, and the next recalculation (once a second) sends every connected
+    // peer a reliable limits command and takes its acknowledgement: thousands of
+    // datagrams in one frame while players arrive, for limits that are unlimited
+    // here and never change. Each peer learnt them in its connect handshake.
+    // The mark is cleared before every call, so no call finds it set.
     bool more = true;
     while (more) {
         const enet_uint32 receivedBefore = host_->totalReceivedPackets;
         ENetEvent event;
+        host_->recalculateBandwidthLimits = 0;
         int got = enet_host_service(host_, &event, 0);
         more = got > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
         for (; got > 0; got = enet_host_check_events(host_, &event))
