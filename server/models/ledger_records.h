@@ -38,6 +38,8 @@ enum class TypeOfCoinBlance : int {
     addStickerByDaily = 32,
     addAvatarByDaily = 33,
     addBackCartByDaily = 34,
+    /// The starting coins of a player's new account (`ServerData.startCoinGame`).
+    increseCoinBySignUp = 35,
 };
 
 /// "1-userblance": one ledger line.

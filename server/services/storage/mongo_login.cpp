@@ -122,7 +122,7 @@ std::optional<Model_UserAccount> MongoLogin::CheckAndLoginAccountWithPhoneNumber
     profile.boughtBackCart = {0};
     profile.boughtModelCart = {0};
 
-    InsertNewAccount(account, money, stats, profile);
+    InsertSignedUpAccount(account, money, stats, profile);
     return account;
 }
 
@@ -135,6 +135,21 @@ void MongoLogin::InsertNewAccount(const Model_UserAccount& account, const Model_
         financials.insertOne(money);
         statistics.insertOne(stats);
         values.insertOne(profile);
+    });
+}
+
+void MongoLogin::InsertSignedUpAccount(const Model_UserAccount& account,
+                                       const Model_Financials& money, const Model_Statistics& stats,
+                                       const Model_Values& profile) {
+    // The starting coins are a balance change like any other: the account opens empty
+    // and its coins arrive with their ledger line, or nothing of the account stays.
+    RunInTransaction([&] {
+        Model_Financials opening = money;
+        opening.coin = 0;
+        InsertNewAccount(account, opening, stats, profile);
+        if (money.coin != 0 && !UpdateCoinWithLedger(account.id.value_or(""), money.coin,
+                                                     TypeOfCoinBlance::increseCoinBySignUp))
+            throw store::StoreError("the sign-up coins of a new account could not be credited");
     });
 }
 
@@ -172,7 +187,7 @@ Model_UserAccount MongoLogin::CheckAndLoginAccount(const std::string& deviceId,
     profile.boughtBackCart = {0};
     profile.boughtModelCart = {0};
 
-    InsertNewAccount(account, money, stats, profile);
+    InsertSignedUpAccount(account, money, stats, profile);
     return account;
 }
 

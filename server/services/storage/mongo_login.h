@@ -9,9 +9,12 @@
 
 #include "server/host/network_connection.h"
 #include "server/services/storage/mongo_accounts.h"
+#include "server/services/storage/mongo_ledger.h"
 #include "server/services/storage/mongo_store.h"
 
-class MongoLogin : public virtual MongoStore, public virtual MongoAccounts {
+class MongoLogin : public virtual MongoStore,
+                   public virtual MongoAccounts,
+                   public virtual MongoLedger {
   public:
     // --- Accounts and logins (mongo_login.cpp).
 
@@ -46,4 +49,8 @@ class MongoLogin : public virtual MongoStore, public virtual MongoAccounts {
     /// accounts).
     void InsertNewAccount(const Model_UserAccount& account, const Model_Financials& money,
                           const Model_Statistics& stats, const Model_Values& profile);
+    /// A player's sign-up: the four records with the balance of `money` credited through
+    /// its ledger line (`increseCoinBySignUp`), all in one transaction.
+    void InsertSignedUpAccount(const Model_UserAccount& account, const Model_Financials& money,
+                               const Model_Statistics& stats, const Model_Values& profile);
 };

@@ -2,6 +2,8 @@
 // account push that answers a login.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/log.h"
 #include "server/services/storage/device_credential.h"
 #include "tests/server/core/login_test_support.h"
@@ -315,6 +317,51 @@ TEST_F(LoginEntries, ASecondLoginMarksTheBoundAccountOnlineWhicheverIsOlder) {
                 }
             }
         }
+    }
+}
+
+// The starting coins are a balance change: each sign-up credits them with one ledger
+// line, and a login into the account afterwards writes none.
+TEST_F(LoginEntries, EachSignUpCreditsItsStartingCoinsWithOneLedgerLine) {
+    server.host->serverSettings.loginWithNameEnabled = true;
+    const int start = server.host->serverData.startCoinGame;
+    ASSERT_GT(start, 0);
+    constexpr const char* kNewPhone = "09125550001";
+    struct Case {
+        const char* name;
+        bool verifyFirst;
+        NetMsg_Main login;
+        std::string data;
+        std::function<std::optional<Model_UserAccount>()> account;
+    } cases[] = {
+        {"by phone", true, NetMsg_Main::clientWantLoginOrRegisterWithPhoneNumber,
+         std::string(kDevice) + "," + kNewPhone,
+         [&] { return db().FindAccountWithPhone(kNewPhone); }},
+        {"by name", false, NetMsg_Main::clientWantLoginOrRegisterWithName,
+         std::string(kDevice) + ",newcomer", [&] { return db().FindAccountWithName("newcomer"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client client = connect();
+        if (c.verifyFirst)
+            verifyPhone(client, kNewPhone);
+        request(client, c.login, c.data);
+        const auto account = c.account();
+        ASSERT_TRUE(account);
+        const std::string id = account->id.value_or("");
+        const auto ledger = [&] {
+            return db().userblance.find(store::FindOptions(store::Filter().eq("userID", id)));
+        };
+        const auto lines = ledger();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].type, TypeOfCoinBlance::increseCoinBySignUp);
+        EXPECT_EQ(lines[0].oldValue, 0);
+        EXPECT_EQ(lines[0].newValue, start);
+        EXPECT_EQ(db().FindFinancialsWithId(id)->coin, start);
+
+        request(client, c.login, c.data);  // now a login into the account: no new line
+        EXPECT_EQ(c.account()->id, id);
+        EXPECT_EQ(ledger().size(), 1u);
     }
 }
 

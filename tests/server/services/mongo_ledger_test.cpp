@@ -9,6 +9,7 @@
 
 #include "mongo_test_support.h"
 #include "server/services/storage/hot_queries.h"
+#include "tests/support/engine_driver.h"
 
 namespace {
 
@@ -86,6 +87,38 @@ TEST_F(MongoLedger, ABalanceThatWouldLeaveItsRangeIsRefusedWhole) {
     // The last value of the range itself is still a change.
     EXPECT_TRUE(mongo->UpdateCoinWithLedger("10000001", INT_MIN + 1, TypeOfCoinBlance::unkNown));
     EXPECT_EQ(mongo->FindFinancialsWithId("10000001")->coin, INT_MIN);
+}
+
+// --- A sign-up's starting coins.
+
+// A store whose ledger refuses every line, as a full disk would refuse that one write.
+class RefusingLedgerStore : public store_test::ForwardingStore {
+  public:
+    using ForwardingStore::ForwardingStore;
+    void insertOne(store::Collection c, const store::Document& d) override {
+        if (c == store::Collection::UserBlance)
+            throw store::StoreError("the ledger refuses the line");
+        ForwardingStore::insertOne(c, d);
+    }
+};
+
+TEST_F(MongoLedger, ASignUpWhoseLedgerLineFailsLeavesNoAccount) {
+    mongo.reset();
+    // In a scene, for the engine's randomness that draws the new account's avatar.
+    testing_support::FakeEngine fake;
+    Mongo& db = fake.engine.activeScene().add<Mongo>(
+        Settings(), std::make_unique<RefusingLedgerStore>(RawStore()), &clock);
+    db.InitilizeDatabase();
+    const std::int64_t accounts = db.userAccounts.count();
+    const std::int64_t money = db.financials.count();
+    EXPECT_THROW(db.CheckAndLoginAccount("device-0123456789abcdef", "newcomer",
+                                         server::NetworkConnection{7}),
+                 store::StoreError);
+    EXPECT_FALSE(db.FindAccountWithName("newcomer"));
+    EXPECT_EQ(db.userAccounts.count(), accounts);
+    EXPECT_EQ(db.financials.count(), money);
+    EXPECT_EQ(db.statistics.count(), 0);
+    EXPECT_EQ(db.values.count(), 0);
 }
 
 // --- A crash between the two writes.
