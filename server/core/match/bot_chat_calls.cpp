@@ -4,14 +4,14 @@
 namespace server {
 
 void GameRulesBase::BotChat(const RoomPtr& room, const std::string& userID, int type,
-                                 float delayTime) {
+                            float delayTime) {
     bots->NeedTextOrSticker(room, userID, type, delayTime);
 }
 
 void GameRulesBase::ChatAfterBlockChallenge(const RoomPtr& room, const std::string& claimer,
-                                                 const std::string& challenger,
-                                                 const std::string& blocker, bool blockWasTrue,
-                                                 int bluffChallengerType) {
+                                            const std::string& challenger,
+                                            const std::string& blocker, bool blockWasTrue,
+                                            int bluffChallengerType) {
     // The side proven right and the side proven wrong say so, the claimer first.
     if (challenger != claimer) {
         BotChat(room, claimer, blockWasTrue ? 6 : 4, kChatAfterOutcome);
@@ -23,8 +23,8 @@ void GameRulesBase::ChatAfterBlockChallenge(const RoomPtr& room, const std::stri
 }
 
 void GameRulesBase::ChatAfterChallenge(const RoomPtr& room, const std::string& tested,
-                                            const std::string& challenger, const std::string& third,
-                                            bool stood) {
+                                       const std::string& challenger, const std::string& third,
+                                       bool stood) {
     BotChat(room, tested, stood ? 5 : 7, kChatAfterOutcome);
     if (challenger != third)
         BotChat(room, challenger, stood ? 7 : 5, kChatAfterOutcome);

@@ -13,7 +13,8 @@ namespace decision = coin_decisions;
 
 }  // namespace
 
-void GameBozorgzadeActions::GameFunction_b1(const std::string& msgData, const std::string& senderId) {
+void GameBozorgzadeActions::GameFunction_b1(const std::string& msgData,
+                                            const std::string& senderId) {
     RoomPtr room = OpenTakeFromBank(msgData, senderId, 3, decision::b3, code(NetMsg_Main::b2));
     if (!room)
         return;
@@ -25,7 +26,8 @@ void GameBozorgzadeActions::GameFunction_b3(const ActionData& entry) {
     PayTakeFromBank(entry, 3, 3, code(NetMsg_Main::b3));
 }
 
-void GameBozorgzadeActions::GameFunction_b4(const std::string& msgData, const std::string& senderId) {
+void GameBozorgzadeActions::GameFunction_b4(const std::string& msgData,
+                                            const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::b3);
     if (!request)
         return;
@@ -70,7 +72,7 @@ void GameBozorgzadeActions::GameFunction_b7Force(const ActionData& entry) {
 }
 
 void GameBozorgzadeActions::GameFunction_b8(const std::string& msgData, const std::string& senderId,
-                                         std::string_view step) {
+                                            std::string_view step) {
     const bool falseClaimerPays = step == "8.1";
     const DecisionKind& kind = falseClaimerPays ? decision::b6 : decision::b7;
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, kind);

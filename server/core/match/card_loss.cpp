@@ -41,7 +41,7 @@ void GameRulesBase::VoidRemoveCartMustDelete(RoomData& room, const std::string& 
 }
 
 void GameRulesBase::RemoveOneCart(RoomData& room, const std::string& userID,
-                                       const std::string& cartID) {
+                                  const std::string& cartID) {
     InRoomUserData* seat = SeatOf(room, userID);
     if (seat == nullptr)
         return;
@@ -57,8 +57,7 @@ void GameRulesBase::RemoveOneCart(RoomData& room, const std::string& userID,
         AlertUserDie(room, userID);
 }
 
-void GameRulesBase::RemoveForceOneCart(RoomData& room,
-                                            const std::string& actionDataTargetUserID) {
+void GameRulesBase::RemoveForceOneCart(RoomData& room, const std::string& actionDataTargetUserID) {
     InRoomUserData* seat = SeatOf(room, actionDataTargetUserID);
     if (seat == nullptr || !ConsumeDebt(room, actionDataTargetUserID))
         return;
@@ -85,8 +84,7 @@ void GameRulesBase::UserMustDie(RoomData& room, const std::string& userID) {
 }
 
 void GameRulesBase::OneCartShownWeNeedChangeThis(RoomData& room, const std::string& userID,
-                                                      std::vector<std::string> userCarts,
-                                                      int typeCart) {
+                                                 std::vector<std::string> userCarts, int typeCart) {
     InRoomUserData* seat = SeatOf(room, userID);
     std::vector<std::string> deck = CardsOfHand(room.backCart.value_or(""));
     if (seat == nullptr || deck.empty())

@@ -14,7 +14,7 @@ namespace decision = coin_decisions;
 }  // namespace
 
 void GameCoinActions::GameFunction_coin1New(const std::string& msgData,
-                                               const std::string& senderId) {
+                                            const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId);
     if (!request)
         return;
@@ -29,8 +29,7 @@ void GameCoinActions::GameFunction_coin1New(const std::string& msgData,
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::coin1));
 }
 
-void GameCoinActions::GameFunction_coin2(const std::string& msgData,
-                                            const std::string& senderId) {
+void GameCoinActions::GameFunction_coin2(const std::string& msgData, const std::string& senderId) {
     if (RoomPtr room = OpenTakeFromBank(msgData, senderId, 2, decision::c3, code(NetMsg_Main::c2)))
         bots->CrossPlayMaybeOnGet2Coin(room);
 }
@@ -88,7 +87,7 @@ void GameCoinActions::GameFunction_c6(const std::string& msgData, const std::str
 }
 
 void GameCoinActions::GameFunction_c8(const std::string& msgData, const std::string& senderId,
-                                         std::string_view /*step*/) {
+                                      std::string_view /*step*/) {
     ActionData open;
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::c8, &open);
     if (!request)
@@ -123,9 +122,8 @@ void GameCoinActions::GameFunction_c8Forced(const ActionData& entry) {
         GameFunction_c8_1(*room);
 }
 
-RoomPtr GameCoinActions::OpenTakeFromBank(const std::string& msgData,
-                                             const std::string& senderId, int coins,
-                                             const DecisionKind& kind, int op) {
+RoomPtr GameCoinActions::OpenTakeFromBank(const std::string& msgData, const std::string& senderId,
+                                          int coins, const DecisionKind& kind, int op) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId);
     // A bank that cannot pay the take refuses it before it begins, so the turn player
     // may still choose another action.

@@ -22,9 +22,11 @@ constexpr int kDemandedCoins = 2;
 }  // namespace
 
 void GameFarmandeActions::GameFunction_f1New(const std::string& msgData,
-                                            const std::string& senderId) {
+                                             const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId, 2);
-    if (!request)
+    // A demand on oneself would pay the demander his own coins, and a seat out of play
+    // or not in the room has no coins in the match to give.
+    if (!request || !MayBeTargeted(*request->room, request->fields[1], senderId))
         return;
     RoomData& room = *request->room;
     ReadyForNewAction(room);
@@ -47,7 +49,8 @@ void GameFarmandeActions::CalculatedCoinForFarmande(RoomData& room) {
     TurnSeat(room).coin += paid;
 }
 
-void GameFarmandeActions::GameFunction_f3A(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f3A(const std::string& msgData,
+                                           const std::string& senderId) {
     // The data is the room id alone: the target of the open demand pays it.
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
     if (!request || !OpenEntry(*request->room, decision::f1) ||
@@ -68,7 +71,8 @@ void GameFarmandeActions::PayDemand(RoomData& room) {
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::f2f));
 }
 
-void GameFarmandeActions::GameFunction_f11(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f11(const std::string& msgData,
+                                           const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::f1);
     if (!request)
         return;

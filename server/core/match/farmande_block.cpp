@@ -27,7 +27,7 @@ void GameFarmandeActions::GameFunction_f9(const std::string& msgData, const std:
 }
 
 void GameFarmandeActions::BlockDemand(const std::string& msgData, const std::string& senderId,
-                                     int role, int op) {
+                                      int role, int op) {
     // The data is the room id alone: only the target of the open demand blocks it.
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 1, std::nullopt);
     if (!request)
@@ -67,12 +67,13 @@ void GameFarmandeActions::GameFunction_f6(const std::string& msgData, const std:
     ChallengeDemandBlock(msgData, senderId);
 }
 
-void GameFarmandeActions::GameFunction_f10(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f10(const std::string& msgData,
+                                           const std::string& senderId) {
     ChallengeDemandBlock(msgData, senderId);
 }
 
 void GameFarmandeActions::ChallengeDemandBlock(const std::string& msgData,
-                                              const std::string& senderId) {
+                                               const std::string& senderId) {
     std::optional<GameRequest> request = ReadAnswer(msgData, senderId, decision::f4F);
     if (!request)
         return;
@@ -104,7 +105,8 @@ void GameFarmandeActions::ChallengeDemandBlock(const std::string& msgData,
                        blockStood);
 }
 
-void GameFarmandeActions::GameFunction_f12(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f12(const std::string& msgData,
+                                           const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f12F))
         EndFalseDemandBlock(*room);
 }
@@ -120,7 +122,8 @@ void GameFarmandeActions::EndFalseDemandBlock(RoomData& room) {
     ReadyForNewTurn_LastPM(room, code(NetMsg_Main::f12_5));
 }
 
-void GameFarmandeActions::GameFunction_f13(const std::string& msgData, const std::string& senderId) {
+void GameFarmandeActions::GameFunction_f13(const std::string& msgData,
+                                           const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::f13F))
         EndStandingDemandBlock(*room, code(NetMsg_Main::f13_5));
 }

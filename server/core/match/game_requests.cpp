@@ -114,6 +114,11 @@ void HandleGameFunction::OnGameRequest(std::int32_t code, const std::string& msg
     }
 }
 
+bool GameRulesBase::MayBeTargeted(const RoomData& room, const std::string& targetId,
+                                  const std::string& senderId) {
+    return targetId != senderId && HoldsSeatInPlay(room, targetId);
+}
+
 bool GameRulesBase::IsLiveMatch(const RoomPtr& room) const {
     if (room == nullptr || room->inGame != RoomPhase::roomPlaying)
         return false;
@@ -143,7 +148,7 @@ RoomPtr GameRulesBase::RoomOfTimeout(const ActionData& entry) const {
 }
 
 void GameRulesBase::OpenDecision(const RoomData& room, const DecisionKind& kind,
-                                      const std::string& targetUserID) {
+                                 const std::string& targetUserID) {
     // The broadcast before an opening may have ended the match.
     if (room.inGame != RoomPhase::roomPlaying)
         return;
@@ -151,7 +156,7 @@ void GameRulesBase::OpenDecision(const RoomData& room, const DecisionKind& kind,
 }
 
 std::optional<ActionData> GameRulesBase::OpenEntry(const RoomData& room,
-                                                        const DecisionKind& kind) const {
+                                                   const DecisionKind& kind) const {
     const auto& actions = links.serverRoomManager.actions;
     const auto open = std::find_if(actions.begin(), actions.end(), [&](const ActionData& entry) {
         return entry.roomID == room.id && entry.action == kind.name;
@@ -160,7 +165,7 @@ std::optional<ActionData> GameRulesBase::OpenEntry(const RoomData& room,
 }
 
 std::optional<ActionData> GameRulesBase::AnswerableDecision(const GameRequest& request,
-                                                                 const DecisionKind& kind) const {
+                                                            const DecisionKind& kind) const {
     const std::optional<ActionData> open = OpenEntry(*request.room, kind);
     if (!open)
         return std::nullopt;
@@ -174,8 +179,8 @@ void GameRulesBase::CloseDecision(const RoomData& room, const DecisionKind& kind
 }
 
 std::optional<GameRequest> GameRulesBase::ReadAnswer(const std::string& msgData,
-                                                          const std::string& senderId,
-                                                          const DecisionKind& kind) const {
+                                                     const std::string& senderId,
+                                                     const DecisionKind& kind) const {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
     if (!request || !AnswerableDecision(*request, kind))
         return std::nullopt;
@@ -183,9 +188,9 @@ std::optional<GameRequest> GameRulesBase::ReadAnswer(const std::string& msgData,
 }
 
 std::optional<GameRequest> GameRulesBase::ReadCardChoice(const std::string& msgData,
-                                                              const std::string& senderId,
-                                                              const DecisionKind& kind,
-                                                              ActionData* answered) const {
+                                                         const std::string& senderId,
+                                                         const DecisionKind& kind,
+                                                         ActionData* answered) const {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 3, 1);
     if (!request)
         return std::nullopt;
@@ -198,7 +203,7 @@ std::optional<GameRequest> GameRulesBase::ReadCardChoice(const std::string& msgD
 }
 
 bool GameRulesBase::MayGiveUpCard(const RoomData& room, const std::string& userID,
-                                       const std::string& cardId) {
+                                  const std::string& cardId) {
     const auto& debts = room.canRemoveCart;
     if (!debts || std::find(debts->begin(), debts->end(), userID) == debts->end())
         return false;
@@ -212,8 +217,8 @@ bool GameRulesBase::MayGiveUpCard(const RoomData& room, const std::string& userI
 }
 
 std::optional<GameRequest> GameRulesBase::ReadTurnRequest(const std::string& msgData,
-                                                               const std::string& senderId,
-                                                               std::size_t actorField) const {
+                                                          const std::string& senderId,
+                                                          std::size_t actorField) const {
     std::optional<GameRequest> request =
         ReadGameRequest(msgData, senderId, actorField + 1, actorField);
     if (!request || !HoldsNewTurn(*request->room, senderId))
@@ -233,8 +238,7 @@ bool GameRulesBase::HoldsNewTurn(const RoomData& room, const std::string& userId
     return room.inRoomUserDatas[static_cast<std::size_t>(room.userTurn)].id == userId;
 }
 
-void GameRulesBase::SendToUser(const std::string& userId,
-                                    const protocol::Net_Message& message) {
+void GameRulesBase::SendToUser(const std::string& userId, const protocol::Net_Message& message) {
     if (outbox != nullptr) {
         outbox->SendToUser(userId, message);
         return;
@@ -254,9 +258,8 @@ void GameRulesBase::TakeChosenCard(const GameRequest& request, const DecisionKin
     RemoveOneCart(*request.room, request.sender, request.fields[2]);
 }
 
-RoomPtr GameRulesBase::TakeAnsweredCard(const std::string& msgData,
-                                             const std::string& senderId,
-                                             const DecisionKind& kind) {
+RoomPtr GameRulesBase::TakeAnsweredCard(const std::string& msgData, const std::string& senderId,
+                                        const DecisionKind& kind) {
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, kind);
     if (!request)
         return nullptr;

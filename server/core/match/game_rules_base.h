@@ -63,6 +63,11 @@ class GameRulesBase : public MatchRules, public ActionTimeouts {
     void CloseDecision(const RoomData& room, const DecisionKind& kind);
     /// The room's open entry of `kind`, whoever it waits on.
     std::optional<ActionData> OpenEntry(const RoomData& room, const DecisionKind& kind) const;
+    /// `targetId` names a seat of the room in play other than the sender's: the one a
+    /// claim on a target may name (a seat out of play has no part in the turn, and a
+    /// claim on oneself would settle with oneself).
+    static bool MayBeTargeted(const RoomData& room, const std::string& targetId,
+                              const std::string& senderId);
     /// A new turn waits (nothing under way) and `userId` holds it.
     static bool HoldsNewTurn(const RoomData& room, const std::string& userId);
     /// A block or challenge "roomId,senderId" of the open decision `kind`.

@@ -20,15 +20,14 @@ constexpr int kRightChallengeXpType = 10;
 }  // namespace
 
 void GameKillerActions::GameFunction_a1New(const std::string& msgData,
-                                            const std::string& senderId) {
+                                           const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId, 2);
     if (!request || TurnSeat(*request->room).coin < kKillerPrice)
         return;
     RoomData& room = *request->room;
     // A claim on oneself, proven by another player's challenge, would take the last
     // cards of both and leave no winner; a seat out of play has nothing to lose.
-    const InRoomUserData* target = SeatOf(room, request->fields[1]);
-    if (target == nullptr || target->id == senderId || isDeadUser(*target))
+    if (!MayBeTargeted(room, request->fields[1], senderId))
         return;
     ReadyForNewAction(room);
     room.userLastTurnerId = senderId;
@@ -41,7 +40,7 @@ void GameKillerActions::GameFunction_a1New(const std::string& msgData,
 }
 
 void GameKillerActions::GameFunction_a2_ok(const std::string& msgData,
-                                            const std::string& senderId) {
+                                           const std::string& senderId) {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
     if (!request || !AnswerableDecision(*request, decision::a2))
         return;
@@ -61,7 +60,7 @@ void GameKillerActions::TargetOwesACard(RoomData& room, const std::string& targe
 }
 
 void GameKillerActions::GameFunction_a2_accept(const std::string& msgData,
-                                                const std::string& senderId) {
+                                               const std::string& senderId) {
     if (RoomPtr room = TakeAnsweredCard(msgData, senderId, decision::a2F_D))
         EndKillerClaim(*room, code(NetMsg_Main::a2_accept));
 }
@@ -144,12 +143,12 @@ void GameKillerActions::EndFalseKillerClaim(RoomData& room) {
 }
 
 void GameKillerActions::GameFunction_a6_2_A(const std::string& msgData,
-                                             const std::string& senderId) {
+                                            const std::string& senderId) {
     TakeAnsweredCard(msgData, senderId, decision::a6_2F_A);
 }
 
 void GameKillerActions::GameFunction_a6_2_C(const std::string& msgData,
-                                             const std::string& senderId) {
+                                            const std::string& senderId) {
     TakeAnsweredCard(msgData, senderId, decision::a6_2F_C);
 }
 

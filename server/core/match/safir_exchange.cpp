@@ -32,8 +32,7 @@ bool TakeOne(std::vector<std::string>& cards, const std::string& card) {
 
 }  // namespace
 
-void GameSafirActions::GameFunction_s1New(const std::string& msgData,
-                                            const std::string& senderId) {
+void GameSafirActions::GameFunction_s1New(const std::string& msgData, const std::string& senderId) {
     std::optional<GameRequest> request = ReadTurnRequest(msgData, senderId, 1);
     if (!request)
         return;
@@ -82,7 +81,7 @@ int GameRulesBase::DeckCardsShownTo(const RoomData& room, const std::string& use
 }
 
 void GameSafirActions::GameFunction_s3_SetCarts(const std::string& msgData,
-                                                  const std::string& senderId) {
+                                                const std::string& senderId) {
     std::vector<std::string> kept;
     RoomPtr room = ReadKeptCards(msgData, senderId, decision::s3F, kept);
     if (!room)
@@ -108,8 +107,8 @@ void GameSafirActions::EndExchange(RoomData& room) {
 }
 
 RoomPtr GameSafirActions::ReadKeptCards(const std::string& msgData, const std::string& senderId,
-                                          const DecisionKind& kind,
-                                          std::vector<std::string>& kept) const {
+                                        const DecisionKind& kind,
+                                        std::vector<std::string>& kept) const {
     const std::size_t split = msgData.find(';');
     if (split == std::string::npos)
         return nullptr;
@@ -142,7 +141,7 @@ void GameSafirActions::MakeExchange(RoomData& room, const std::vector<std::strin
 }
 
 void GameSafirActions::HandhelBackcarts(const std::vector<std::string>& cartSelectedArray,
-                                          RoomData& roomData) {
+                                        RoomData& roomData) {
     std::vector<std::string> deck = CardsOfHand(roomData.backCart.value_or(""));
     std::vector<std::string> hand = CardsOfHand(TurnSeat(roomData).cardInHand.value_or(""));
     for (const std::string& card : cartSelectedArray)

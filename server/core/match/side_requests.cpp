@@ -50,7 +50,7 @@ void GameSideRequests::RemoveMeFromRoom(const std::string& msgData, const std::s
 }
 
 void GameSideRequests::updateStickerList(const std::string& userID,
-                                           const NetworkConnection& connection) {
+                                         const NetworkConnection& connection) {
     const std::optional<Model_Values> values = links.db.FindValueWithId(userID);
     if (!values)
         return;
@@ -61,8 +61,7 @@ void GameSideRequests::updateStickerList(const std::string& userID,
                                   connection);
 }
 
-void GameSideRequests::IHaveGift(const std::string& msgData,
-                                   const NetworkConnection& connection) {
+void GameSideRequests::IHaveGift(const std::string& msgData, const NetworkConnection& connection) {
     ConnectionSession* session = links.host.SessionOf(connection);
     const std::vector<std::string> fields = protocol::SplitFields(msgData, ',');
     if (session == nullptr || !session->freeSpinOpen || fields.size() < 3)

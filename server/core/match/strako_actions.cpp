@@ -18,7 +18,7 @@ constexpr int kStrakoXpType = 20;
 }  // namespace
 
 void GameStrakoActions::GameFunction_strako(const std::string& msgData,
-                                             const std::string& senderId) {
+                                            const std::string& senderId) {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, std::nullopt);
     if (!request)
         return;
@@ -39,7 +39,7 @@ void GameStrakoActions::GameFunction_strako(const std::string& msgData,
 }
 
 void GameStrakoActions::GameFunction_forceStrako(const std::string& msgData,
-                                                  const std::string& senderId) {
+                                                 const std::string& senderId) {
     std::optional<GameRequest> request = ReadGameRequest(msgData, senderId, 2, 1);
     if (!request)
         return;
@@ -91,7 +91,7 @@ void GameStrakoActions::BeginStrako(RoomData& room, const std::string& target) {
 }
 
 void GameStrakoActions::GameFunction_strako2(const std::string& msgData,
-                                              const std::string& senderId) {
+                                             const std::string& senderId) {
     std::optional<GameRequest> request = ReadCardChoice(msgData, senderId, decision::strako);
     if (!request)
         return;

@@ -34,6 +34,16 @@ const std::vector<Case>& Cases() {
         // The demand and its payment: the bank is not involved.
         {"a demand", nullptr, {}, kDemand, s(M::f2), 2, 50, {}, {"f1"}, {}},
         {"a demand out of turn", nullptr, {}, {M::f1, A + "," + B, B}, {}, 2, 50, {}, {}, {}},
+        // A target that is not a seat in play, or the demander himself, is refused as
+        // a killer claim's is: nothing opens and nothing is sent.
+        {"a demand on oneself", nullptr, {}, {M::f1, A + "," + A, A}, {}, 2, 50, {}, {}, {}},
+        {"a demand on a seat out of play", [](MatchSetup& f) {
+             f.room->inRoomUserDatas[1].isDead = server::SeatStatus::out;
+         }, {}, kDemand, {}, 2, 50, {}, {}, {}},
+        {"a demand on a seat that left", [](MatchSetup& f) {
+             f.room->inRoomUserDatas[1].isDead = server::SeatStatus::left;
+         }, {}, kDemand, {}, 2, 50, {}, {}, {}},
+        {"a demand on no seat of the room", nullptr, {}, {M::f1, "99999999," + A, A}, {}, 2, 50, {}, {}, {}},
         {"the target pays", nullptr, {kDemand}, {M::f3A, "", B}, s(M::f2f), 4, 50, {}, {}, {{A, 2}}},
         {"another seat pays for the target", nullptr, {kDemand}, {M::f3A, "", C}, {}, 2, 50, {}, {"f1"}, {}},
         {"a late payment", nullptr, {kDemand, {M::f3A, "", B}}, {M::f3A, "", B}, {}, 4, 50, {}, {}, {{A, 2}}},
