@@ -122,6 +122,18 @@ TEST_F(ConsoleRooms, ALiveRoomListPastTheFrameIsCutAfterAWholeRow) {
         protocol::FitsServerFrame(protocol::MakeMessage(NetMsg_Main::activeGamesOnline, longer)));
 }
 
+// The server reads the stored switch only when it reloads: an operator who opens
+// matchmaking again in the record is heard at the console's reload, without a restart.
+TEST_F(ConsoleRooms, AStoredReopeningReachesMatchmakingAtTheNextReload) {
+    Ask(NetMsg_Main::ReadyCloseRoomAndResetServer, "");
+    ASSERT_EQ(server.host->canPlay, 0);
+    ChangeInformation([](Model_ServerInformations& info) { info.canPlay = 1; });
+    server.runFor(5);
+    EXPECT_EQ(server.host->canPlay, 0) << "the server keeps what it read last";
+    Ask(NetMsg_Main::syncData, "");
+    EXPECT_EQ(server.host->canPlay, 1);
+}
+
 TEST_F(ConsoleRooms, ClosingBeforeAResetTreatsEachPhaseByWhatItsSeatsPaid) {
     for (const char* id : {"10000001", "10000002", "10000003", "10000004", "10000005", "10000006",
                            "10000007", "10000008"})
