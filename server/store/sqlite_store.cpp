@@ -75,6 +75,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
     if (store->journalMode() != "wal")
         throw StoreError("the store at " + file.string() + " cannot use write-ahead logging");
     store->execute("PRAGMA synchronous=NORMAL");
+    // The checkpoint thread's connection takes the log's write lock for a moment when
+    // it reads the log's header while a commit rewrites it; a write that meets that
+    // lock waits for it instead of failing as "database is locked".
+    sqlite3_busy_timeout(db, kLockWaitMilliseconds);
     store->runInTransaction([&] {
         for (Collection collection : kAllCollections) {
             store->execute(sqlite::CreateTableSql(collection));
@@ -318,10 +322,18 @@ std::string SqliteStore::journalMode() {
 }
 
 int SqliteStore::synchronousLevel() {
-    sqlite3_stmt* statement = prepare(sqlite::Statement{"PRAGMA synchronous", {}});
+    return pragmaNumber("synchronous");
+}
+
+int SqliteStore::lockWaitMilliseconds() {
+    return pragmaNumber("busy_timeout");
+}
+
+int SqliteStore::pragmaNumber(const char* name) {
+    sqlite3_stmt* statement = prepare(sqlite::Statement{std::string("PRAGMA ") + name, {}});
     ResetOnExit reset(statement);
     if (sqlite3_step(statement) != SQLITE_ROW)
-        fail("cannot read the synchronous level");
+        fail(std::string("cannot read the setting ") + name);
     return sqlite3_column_int(statement, 0);
 }
 

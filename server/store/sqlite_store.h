@@ -61,6 +61,10 @@ class SqliteStore final : public DocumentStore {
     std::string journalMode();
     /// 1 (NORMAL) once open.
     int synchronousLevel();
+    /// How long a write waits for a lock another connection of the file holds
+    /// (`kLockWaitMilliseconds` once open).
+    int lockWaitMilliseconds();
+    static constexpr int kLockWaitMilliseconds = 5000;
     /// Waits until the checkpoint thread has nothing pending or running.
     void waitForCheckpoints();
     /// Caps the file at this many pages, as a full disk would (tests of failing writes).
@@ -68,6 +72,7 @@ class SqliteStore final : public DocumentStore {
 
   private:
     explicit SqliteStore(sqlite3* db) : db_(db) {}
+    int pragmaNumber(const char* name);
     /// Called by SQLite after each commit with the log's length in pages.
     static int onCommitToLog(void* self, sqlite3* db, const char* name, int pages);
     struct StatementDeleter {

@@ -28,6 +28,8 @@ TEST_F(SqliteStoreTest, CreatesItsFolderAndFileAndRunsInWalWithNormalSync) {
     EXPECT_TRUE(std::filesystem::exists(file()));
     EXPECT_EQ(store->journalMode(), "wal");
     EXPECT_EQ(store->synchronousLevel(), 1);
+    // The checkpoint thread's brief hold of the log's lock must not fail a write.
+    EXPECT_EQ(store->lockWaitMilliseconds(), SqliteStore::kLockWaitMilliseconds);
 }
 
 TEST_F(SqliteStoreTest, KeepsDocumentsAndTheirOrderAcrossReopening) {
