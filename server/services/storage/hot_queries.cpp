@@ -120,6 +120,37 @@ Filter ActiveNews() {
     return Filter().eq("status", 1);
 }
 
+Filter FriendshipOfPair(const std::string& firstId, const std::string& secondId) {
+    return Filter().eq("user_first_id", firstId).eq("user_second_id", secondId);
+}
+
+FindOptions FriendshipsInState(int type, bool newestFirst) {
+    FindOptions options(Filter().eq("type", type));
+    if (newestFirst)
+        options.sort = {{"time", SortOrder::Descending}};
+    return options;
+}
+
+FindOptions FriendshipsNewestFirst() {
+    return FindOptions({}, {{"time", SortOrder::Descending}});
+}
+
+Filter PartyInvitation(const std::string& roomId, const std::string& userId) {
+    return Filter().eq("roomID", roomId).eq("userIDInvited", userId);
+}
+
+Filter PartyInvitationsInto(const std::string& roomId) {
+    return Filter().eq("roomID", roomId);
+}
+
+Filter PartyInvitationsOf(const std::string& userId) {
+    return Filter().eq("userIDInvited", userId);
+}
+
+FindOptions NewestPartyInvitationsOf(const std::string& userId, std::int64_t limit) {
+    return FindOptions(PartyInvitationsOf(userId), {{"time", SortOrder::Descending}}, 0, limit);
+}
+
 const std::vector<IndexDeclaration>& HotIndexes() {
     // Directions follow the sorts: SQLite then walks the index forward, and the store
     // order of ties (ascending) falls out of the index for free.
@@ -146,6 +177,17 @@ const std::vector<IndexDeclaration>& HotIndexes() {
         {Collection::ForbiddenName, {{{"name"}}}},
         {Collection::UserNameAlert, {{{"userName"}}}},
         {Collection::News, {{{"status"}}}},
+        // A pair's record; the friendships of a state in store order and newest first;
+        // and every record newest first, the order in which the requests waiting on a
+        // player are read.
+        {Collection::Userelationship, {{{"user_first_id"}, {"user_second_id"}}}},
+        {Collection::Userelationship, {{{"type"}}}},
+        {Collection::Userelationship, {{{"type"}, {"time", SortOrder::Descending}}}},
+        {Collection::Userelationship, {{{"time", SortOrder::Descending}}}},
+        // An invitation to a room (and every invitation to it, through the first
+        // field); a player's invitations, newest first.
+        {Collection::PartyRequest, {{{"roomID"}, {"userIDInvited"}}}},
+        {Collection::PartyRequest, {{{"userIDInvited"}, {"time", SortOrder::Descending}}}},
     };
     return indexes;
 }

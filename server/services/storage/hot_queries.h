@@ -66,6 +66,20 @@ store::Filter NameAlertByUser(const std::string& userId);
 /// The news items shown ("1-news", `status` 1).
 store::Filter ActiveNews();
 
+/// The friendship record of a pair of users ("1-userelationship", the smaller id
+/// first); the friendships in one state, newest first when asked; every record newest
+/// first (the requests waiting on a player are picked from them).
+store::Filter FriendshipOfPair(const std::string& firstId, const std::string& secondId);
+store::FindOptions FriendshipsInState(int type, bool newestFirst);
+store::FindOptions FriendshipsNewestFirst();
+
+/// A player's invitation into a friend room ("1-partyRequest"); every invitation into
+/// a room; every invitation of a player, and the newest `limit` of them.
+store::Filter PartyInvitation(const std::string& roomId, const std::string& userId);
+store::Filter PartyInvitationsInto(const std::string& roomId);
+store::Filter PartyInvitationsOf(const std::string& userId);
+store::FindOptions NewestPartyInvitationsOf(const std::string& userId, std::int64_t limit);
+
 /// An index the storage declares when it opens.
 struct IndexDeclaration {
     store::Collection collection;

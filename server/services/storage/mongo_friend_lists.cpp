@@ -11,6 +11,7 @@
 #include "server/host/request_fields.h"
 #include "server/host/server_host.h"
 #include "server/host/server_links.h"
+#include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 #include "server/services/storage/relation_pair.h"
 
@@ -56,11 +57,9 @@ std::vector<Model_Userelationship> Page(std::vector<Model_Userelationship> recor
 
 std::vector<Model_Userelationship> MongoFriends::FriendsOf(const std::string& me,
                                                            bool newestFirst) {
-    store::FindOptions options(store::Filter().eq("type", RelationState::friends));
-    if (newestFirst)
-        options.sort = {{"time", store::SortOrder::Descending}};
     std::vector<Model_Userelationship> kept;
-    for (Model_Userelationship& record : userelationship.find(options))
+    for (Model_Userelationship& record :
+         userelationship.find(hot_queries::FriendshipsInState(RelationState::friends, newestFirst)))
         if (IsOneOf(record, me))
             kept.push_back(std::move(record));
     return kept;
@@ -69,7 +68,7 @@ std::vector<Model_Userelationship> MongoFriends::FriendsOf(const std::string& me
 std::vector<Model_Userelationship> MongoFriends::RequestsWaitingOn(const std::string& me) {
     std::vector<Model_Userelationship> kept;
     for (Model_Userelationship& record :
-         userelationship.find(store::FindOptions({}, {{"time", store::SortOrder::Descending}}))) {
+         userelationship.find(hot_queries::FriendshipsNewestFirst())) {
         const RelationPair pair{record.user_first_id.value_or(""),
                                 record.user_second_id.value_or(""), me};
         if (pair.waitsOnAsking(record.type))

@@ -7,6 +7,7 @@
 #include "server/host/request_fields.h"
 #include "server/host/server_host.h"
 #include "server/host/server_links.h"
+#include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 #include "server/services/storage/relation_pair.h"
 
@@ -56,7 +57,7 @@ bool RelationPair::waitsOnAsking(int type) const {
 }
 
 store::Filter MongoFriends::RelationFilter(const RelationPair& pair) {
-    return store::Filter().eq("user_first_id", pair.first).eq("user_second_id", pair.second);
+    return hot_queries::FriendshipOfPair(pair.first, pair.second);
 }
 
 std::optional<Model_Userelationship> MongoFriends::FindRelation(const RelationPair& pair) {

@@ -5,18 +5,11 @@
 #include "protocol/net_message.h"
 #include "server/host/server_host.h"
 #include "server/host/server_links.h"
+#include "server/services/storage/hot_queries.h"
 #include "server/services/storage/mongo.h"
 
-namespace {
-
-store::Filter InvitationOf(const std::string& roomID, const std::string& userID) {
-    return store::Filter().eq("roomID", roomID).eq("userIDInvited", userID);
-}
-
-}  // namespace
-
 void MongoParty::RemoveAllPartyRoom(const std::string& roomID) {
-    partyRequest.deleteMany(store::Filter().eq("roomID", roomID));
+    partyRequest.deleteMany(hot_queries::PartyInvitationsInto(roomID));
 }
 
 void MongoParty::ExitFromParty(const server::NetworkConnection& connection) {
@@ -38,25 +31,23 @@ bool MongoParty::AddPartyRequest(const std::string& roomID, const std::string& u
 }
 
 bool MongoParty::HasPartyRequest(const std::string& roomID, const std::string& userID) {
-    return partyRequest.findOne(InvitationOf(roomID, userID)).has_value();
+    return partyRequest.findOne(hot_queries::PartyInvitation(roomID, userID)).has_value();
 }
 
 void MongoParty::RemovePartyRequest(const std::string& roomID, const std::string& userID) {
-    partyRequest.deleteMany(InvitationOf(roomID, userID));
+    partyRequest.deleteMany(hot_queries::PartyInvitation(roomID, userID));
 }
 
 std::vector<Model_PartyRequest> MongoParty::NewestPartyRequestsOf(const std::string& userID,
                                                                   std::int64_t limit) {
-    return partyRequest.find(store::FindOptions(store::Filter().eq("userIDInvited", userID),
-                                                {{"time", store::SortOrder::Descending}}, 0,
-                                                limit));
+    return partyRequest.find(hot_queries::NewestPartyInvitationsOf(userID, limit));
 }
 
 void MongoParty::SayThisUserYouInvited(const std::string& userID) {
     const server::NetworkConnection connection = links().host.ConnectionOfUser(userID);
     if (!connection.IsCreated())
         return;
-    const std::int64_t count = partyRequest.count(store::Filter().eq("userIDInvited", userID));
+    const std::int64_t count = partyRequest.count(hot_queries::PartyInvitationsOf(userID));
     links().host.SendPacketToClient(
         protocol::MakeMessage(protocol::NetMsg_Main::youInvitedForGame, std::to_string(count)),
         connection);

@@ -107,6 +107,46 @@ std::vector<PlanCase> Cases() {
          [](SqliteStore& s) {
              return s.explainFindOne(Collection::News, hot_queries::ActiveNews());
          }},
+        {"FriendshipOfPair",
+         [](SqliteStore& s) {
+             return s.explainFindOne(Collection::Userelationship,
+                                     hot_queries::FriendshipOfPair("10000001", "10000002"));
+         }},
+        {"FriendsNewestFirst",
+         [](SqliteStore& s) {
+             return s.explainFind(Collection::Userelationship,
+                                  hot_queries::FriendshipsInState(2, true));
+         }},
+        {"FriendsInStoreOrder",
+         [](SqliteStore& s) {
+             return s.explainFind(Collection::Userelationship,
+                                  hot_queries::FriendshipsInState(2, false));
+         }},
+        {"FriendshipsNewestFirst",
+         [](SqliteStore& s) {
+             return s.explainFind(Collection::Userelationship,
+                                  hot_queries::FriendshipsNewestFirst());
+         }},
+        {"PartyInvitation",
+         [](SqliteStore& s) {
+             return s.explainFindOne(Collection::PartyRequest,
+                                     hot_queries::PartyInvitation("40000001", "10000001"));
+         }},
+        {"PartyInvitationsInto",
+         [](SqliteStore& s) {
+             return s.explainCount(Collection::PartyRequest,
+                                   hot_queries::PartyInvitationsInto("40000001"));
+         }},
+        {"PartyInvitationCount",
+         [](SqliteStore& s) {
+             return s.explainCount(Collection::PartyRequest,
+                                   hot_queries::PartyInvitationsOf("10000001"));
+         }},
+        {"NewestPartyInvitations",
+         [](SqliteStore& s) {
+             return s.explainFind(Collection::PartyRequest,
+                                  hot_queries::NewestPartyInvitationsOf("10000001", 20));
+         }},
         {"LedgerPage",
          [](SqliteStore& s) {
              return s.explainFind(Collection::UserBlance,
