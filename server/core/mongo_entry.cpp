@@ -39,7 +39,7 @@ int MongoEntry::ChargeAtMostBalance(const std::string& userId, int fee, TypeOfCo
         // The balance may have fallen below the fee since the seat was taken (a
         // purchase while waiting); the fee then takes what is left, never more.
         const int charge = std::min(fee, std::max(money->coin, 0));
-        if (charge > 0 && UpdateCoinWithLedger(userId, -charge, reason))
+        if (charge > 0 && ChangeCoinWithLedger(userId, *money, -charge, reason))
             taken = charge;
     });
     return taken;

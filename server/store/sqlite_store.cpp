@@ -129,6 +129,15 @@ void SqliteStore::execute(const std::string& sql) {
     }
 }
 
+void SqliteStore::executeKept(const std::string& sql) {
+    // A transaction's bounds run several times for every room of a tick: kept
+    // prepared, they are not parsed again each time as sqlite3_exec would.
+    sqlite3_stmt* statement = prepare(sqlite::Statement{sql, {}});
+    ResetOnExit reset(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        throw StoreError("store statement failed: " + std::string(sqlite3_errmsg(db_)));
+}
+
 sqlite3_stmt* SqliteStore::prepare(const sqlite::Statement& statement) {
     auto cached = statements_.find(statement.text);
     if (cached == statements_.end()) {
@@ -254,7 +263,7 @@ void SqliteStore::ensureIndex(Collection collection, const IndexSpec& index) {
 
 void SqliteStore::runInTransaction(const std::function<void()>& work) {
     // Savepoints nest; the outermost one is the transaction itself.
-    execute("SAVEPOINT work");
+    executeKept("SAVEPOINT work");
     ++depth_;
     try {
         work();
@@ -263,7 +272,7 @@ void SqliteStore::runInTransaction(const std::function<void()>& work) {
         throw;
     }
     try {
-        execute("RELEASE work");
+        executeKept("RELEASE work");
         --depth_;
     } catch (...) {
         // A commit that fails (a full disk, an I/O error) must not leave the transaction

@@ -81,6 +81,8 @@ class SqliteStore final : public DocumentStore {
     using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     void execute(const std::string& sql);
+    /// Runs a fixed statement without parameters through the statement cache.
+    void executeKept(const std::string& sql);
     /// Undoes the innermost open savepoint after a failure, whatever SQLite already undid.
     void undoSavepoint() noexcept;
     /// A cached prepared statement for `sql`, reset and with its parameters bound.

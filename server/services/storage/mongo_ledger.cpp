@@ -19,22 +19,31 @@ int CheckedSum(int balance, int amount) {
 
 void MongoLedger::addCoinBlance(const std::string& userId, int kind, int amount,
                                 TypeOfCoinBlance reason) {
-    const std::string now = DateTimeToUnixTimestamp();
     const std::optional<Model_Financials> money = FindFinancialsWithId(userId);
     if (!money)
         return;
+    if (kind == 1) {
+        userblance.insertOne(CoinLine(userId, money->coin, amount, reason));
+        return;
+    }
     Model_UserBlanceCoin line;
     line.userID = userId;
-    if (kind == 1) {
-        line.oldValue = money->coin;
-        line.newValue = CheckedSum(money->coin, amount);
-    } else {
-        line.oldValue = 0;
-        line.newValue = amount;
-    }
+    line.oldValue = 0;
+    line.newValue = amount;
     line.type = reason;
-    line.time = now;
+    line.time = DateTimeToUnixTimestamp();
     userblance.insertOne(line);
+}
+
+Model_UserBlanceCoin MongoLedger::CoinLine(const std::string& userId, int balance, int amount,
+                                           TypeOfCoinBlance reason) const {
+    Model_UserBlanceCoin line;
+    line.userID = userId;
+    line.oldValue = balance;
+    line.newValue = CheckedSum(balance, amount);
+    line.type = reason;
+    line.time = DateTimeToUnixTimestamp();
+    return line;
 }
 
 void MongoLedger::UpdateCoinOfUser(const std::string& userId, int amount) {
@@ -50,16 +59,20 @@ bool MongoLedger::UpdateCoinWithLedger(const std::string& userId, int amount,
                                        TypeOfCoinBlance reason) {
     bool changed = false;
     RunInTransaction([&] {
-        const std::optional<Model_Financials> money = FindFinancialsWithId(userId);
-        if (!money)
-            return;
-        // Refused before anything is written, so the caller sees a plain "not done".
-        const std::int64_t sum = std::int64_t{money->coin} + amount;
-        if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max())
-            return;
-        addCoinBlance(userId, 1, amount, reason);
-        UpdateCoinOfUser(userId, amount);
-        changed = true;
+        if (std::optional<Model_Financials> money = FindFinancialsWithId(userId))
+            changed = ChangeCoinWithLedger(userId, *money, amount, reason);
     });
     return changed;
+}
+
+bool MongoLedger::ChangeCoinWithLedger(const std::string& userId, Model_Financials money,
+                                       int amount, TypeOfCoinBlance reason) {
+    // Refused before anything is written, so the caller sees a plain "not done".
+    const std::int64_t sum = std::int64_t{money.coin} + amount;
+    if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max())
+        return false;
+    userblance.insertOne(CoinLine(userId, money.coin, amount, reason));
+    money.coin = static_cast<int>(sum);
+    financials.replaceOne(hot_queries::ById(userId), money);
+    return true;
 }

@@ -23,4 +23,16 @@ class MongoLedger : public virtual MongoStore, public virtual MongoAccounts {
     /// computed in 64 bits; returns false (nothing written) when the user has no money
     /// record or when the balance would leave the 32-bit range of the field.
     bool UpdateCoinWithLedger(const std::string& userId, int amount, TypeOfCoinBlance reason);
+
+  protected:
+    /// The same change for a caller that has read `money` (the user's record) inside
+    /// the transaction it runs in: no second read and no nested transaction.
+    bool ChangeCoinWithLedger(const std::string& userId, Model_Financials money, int amount,
+                              TypeOfCoinBlance reason);
+
+  private:
+    /// The coins line of a change of `amount` from `balance`; throws when the sum
+    /// leaves the field's range.
+    Model_UserBlanceCoin CoinLine(const std::string& userId, int balance, int amount,
+                                  TypeOfCoinBlance reason) const;
 };
