@@ -75,6 +75,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& file
     if (store->journalMode() != "wal")
         throw StoreError("the store at " + file.string() + " cannot use write-ahead logging");
     store->execute("PRAGMA synchronous=NORMAL");
+    // The nested savepoints of a tick (one per room, one per seat's charge) keep the
+    // pages they may undo in a side journal: in memory, not a temporary file written
+    // page by page while the loop waits.
+    store->execute("PRAGMA temp_store=MEMORY");
     // The checkpoint thread's connection takes the log's write lock for a moment when
     // it reads the log's header while a commit rewrites it; a write that meets that
     // lock waits for it instead of failing as "database is locked".
