@@ -20,7 +20,8 @@ constexpr const char* kBotDeviceId = "0";  // no device ever logs in as a bot
 
 }  // namespace
 
-std::string MongoBots::CreateUserDemo(const std::string& /*deviceId*/, const std::string& username) {
+std::string MongoBots::CreateUserDemo(const std::string& /*deviceId*/,
+                                      const std::string& username) {
     // A uniform whole number from `first` to `last`, both included.
     const auto draw = [this](int first, int last) {
         return static_cast<int>(random().range(first, static_cast<std::int64_t>(last) + 1));
@@ -56,7 +57,8 @@ std::string MongoBots::CreateUserDemo(const std::string& /*deviceId*/, const std
     profile.cupMonth = draw(0, kCupMonthLast);
     profile.isCpu = 1;
     profile.inGame = 0;
-    InsertNewAccount(account, money, stats, profile);
+    // A bot's coins are a balance like a player's: they arrive with their ledger line.
+    InsertSignedUpAccount(account, money, stats, profile);
     return *account.id;
 }
 

@@ -121,6 +121,21 @@ TEST_F(MongoLedger, ASignUpWhoseLedgerLineFailsLeavesNoAccount) {
     EXPECT_EQ(db.values.count(), 0);
 }
 
+TEST_F(MongoLedger, ABotAccountsStartingCoinsArriveWithTheirLedgerLine) {
+    mongo.reset();
+    testing_support::FakeEngine fake;
+    Mongo& db = fake.engine.activeScene().add<Mongo>(Settings(), RawStore(), &clock);
+    db.InitilizeDatabase();
+    const std::string id = db.CreateUserDemo("0", "bot");
+    const int coin = db.FindFinancialsWithId(id)->coin;
+    const auto lines = db.userblance.find(hot_queries::LedgerPage(id, 0, 100));
+    ASSERT_GT(coin, 0);  // the seeded draw
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].oldValue, 0);
+    EXPECT_EQ(lines[0].newValue, coin);
+    EXPECT_EQ(lines[0].type, TypeOfCoinBlance::increseCoinBySignUp);
+}
+
 // --- A crash between the two writes.
 
 // A store that kills its own process right after a chosen write, as a crash would.

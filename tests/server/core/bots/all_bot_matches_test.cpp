@@ -88,10 +88,14 @@ TEST_F(AllBotMatches, EveryMatchEndsWithOneWinnerAndFreesItsBotsAndKeepsTheLedge
     EXPECT_TRUE(registry().rooms.empty());
     EXPECT_EQ(server.host->links.aI.holds.size(), 0u);
     EXPECT_EQ(db().CountFreeCpuUsers(), 70);
+    // Each bot's ledger runs from its opening line (0 to the starting coins) to its balance.
     for (const auto& [id, coins] : startCoins) {
-        int balance = coins;
-        for (const auto& line :
-             db().userblance.find(store::FindOptions(store::Filter().eq("userID", id)))) {
+        const auto lines =
+            db().userblance.find(store::FindOptions(store::Filter().eq("userID", id)));
+        ASSERT_FALSE(lines.empty()) << id;
+        EXPECT_EQ(lines.front().newValue, coins) << id;
+        int balance = 0;
+        for (const auto& line : lines) {
             EXPECT_EQ(line.oldValue, balance) << id;
             balance = line.newValue;
         }
