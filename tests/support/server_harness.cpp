@@ -19,6 +19,12 @@ protocol::ServerData TestServerData() {
     return d;
 }
 
+protocol::ServerData WithMemoryBackedData(protocol::ServerData data) {
+    if (std::filesystem::is_directory("/dev/shm"))
+        data.dataDir = "/dev/shm";
+    return data;
+}
+
 TestClient::TestClient(platform::MemoryNetwork& network, const std::string& sourceAddress)
     : transport_(network) {
     transport_.setSourceAddress(sourceAddress);

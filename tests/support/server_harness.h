@@ -29,6 +29,10 @@ inline constexpr const char* kTestPassPhrase = "TestPhrase0123456789ab";
 /// own (the system's temporary folder; a test may name another parent).
 protocol::ServerData TestServerData();
 
+/// `data` with its harness folders made in memory-backed files where the machine has
+/// them (/dev/shm), for tests that write tens of thousands of records.
+protocol::ServerData WithMemoryBackedData(protocol::ServerData data);
+
 /// One client end of the in-memory network.
 class TestClient {
   public:

@@ -2,7 +2,6 @@
 // public rooms and played to their end by their routines on the fake clock: each ends
 // with one winner, every bot is free again at the end, and every balance is what its
 // ledger says.
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -19,11 +18,8 @@ protocol::ServerData AllBotData() {
     data.aliveTimeAction_B = 10;  // longer than a bot's exchange wait
     data.aliveTimeRoom = 1'000'000;
     data.aliveTimeNeedCheck = 1'000'000;
-    // Thousands of matches write tens of thousands of records: memory-backed files
-    // where the machine has them.
-    if (std::filesystem::is_directory("/dev/shm"))
-        data.dataDir = "/dev/shm";
-    return data;
+    // Thousands of matches write tens of thousands of records.
+    return testing_support::WithMemoryBackedData(data);
 }
 
 class AllBotMatches : public rooms_test::RoomsFixture {

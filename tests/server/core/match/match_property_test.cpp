@@ -5,7 +5,6 @@
 // same coins throughout, less the price of each `killer` claim that was not refunded;
 // the fifteen cards stay the fifteen, none twice; every account balance is what its ledger says;
 // nothing is logged as failed; one seed plays one match.
-#include <filesystem>
 #include <numeric>
 #include <sstream>
 
@@ -20,13 +19,9 @@ namespace {
 
 using namespace match_test;
 
-/// The driver's store in memory-backed files where the machine has them: thousands of
-/// matches write tens of thousands of records.
+/// Thousands of matches write tens of thousands of records.
 protocol::ServerData FastStoreData() {
-    protocol::ServerData data = testing_support::MatchDriverData();
-    if (std::filesystem::is_directory("/dev/shm"))
-        data.dataDir = "/dev/shm";
-    return data;
+    return testing_support::WithMemoryBackedData(testing_support::MatchDriverData());
 }
 
 const NetMsg_Main kRequests[] = {
