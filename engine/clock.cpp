@@ -22,7 +22,12 @@ void SteadyFrameClock::beginFrame() {
     ++frames_;
 }
 
+double SteadyFrameClock::elapsedInFrame() const {
+    return steadySeconds() - origin_ - now_;
+}
+
 void FakeFrameClock::beginFrame() {
+    elapsed_ = 0;
     delta_ = step_;
     now_ += step_;
     ++frames_;

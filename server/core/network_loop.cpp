@@ -8,6 +8,7 @@
 #include "protocol/fixed_string.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
+#include "server/host/frame_budget.h"
 #include "server/services/storage/mongo.h"
 
 namespace server {
@@ -33,13 +34,15 @@ void ServerCode::acceptConnections() {
 
 void ServerCode::walkConnectionEvents() {
     // Only the connections that were given something since the last frame: an idle
-    // connection costs the loop nothing.
-    const std::vector<platform::ConnectionId> ready = transport_->takeReady();
+    // connection costs the loop nothing. Those the last frame had no time for come first.
+    std::vector<platform::ConnectionId> ready;
+    ready.swap(carriedReady_);
+    const std::vector<platform::ConnectionId> fresh = transport_->takeReady();
+    ready.insert(ready.end(), fresh.begin(), fresh.end());
     if (ready.empty())
         return;
     // The frame's requests and disconnects share one commit: thousands of players
-    // dropping at once (a network fault) would otherwise each commit their steps,
-    // holding this one frame for a quarter of a second.
+    // dropping at once (a network fault) would otherwise each commit their steps.
     if (links.db.isOpen())
         links.db.RunInTransaction([&] { walkEventsOf(ready); });
     else
@@ -47,10 +50,23 @@ void ServerCode::walkConnectionEvents() {
 }
 
 void ServerCode::walkEventsOf(const std::vector<platform::ConnectionId>& ready) {
-    for (const platform::ConnectionId id : ready) {
+    // Thousands of players dropping together cost a store write each: within the
+    // budget, so the frame's other work and the requests behind them are not held.
+    // A connection met twice (carried and fresh) simply has nothing left the second time.
+    const FrameWorkBudget budget(frameClock());
+    bool first = true;
+    for (std::size_t at = 0; at < ready.size(); ++at) {
+        const platform::ConnectionId id = ready[at];
         const NetworkConnection connection{id};
-        for (platform::NetworkEvent event = transport_->popEvent(id);
-             event.type != platform::NetworkEvent::Type::Empty; event = transport_->popEvent(id)) {
+        for (;;) {
+            if (!first && !budget.left()) {
+                carriedReady_.assign(ready.begin() + static_cast<std::ptrdiff_t>(at), ready.end());
+                return;
+            }
+            const platform::NetworkEvent event = transport_->popEvent(id);
+            if (event.type == platform::NetworkEvent::Type::Empty)
+                break;
+            first = false;
             if (event.type == platform::NetworkEvent::Type::Data) {
                 handleData(event, connection);
             } else if (event.type == platform::NetworkEvent::Type::Disconnect) {

@@ -103,6 +103,8 @@ class ServerCode : public engine::Component,
     void runNetworkLoop();
     void acceptConnections();
     void walkConnectionEvents();
+    /// Walks the connections' events in order within the frame's work budget; the
+    /// connections it did not finish are carried to the next frame.
     void walkEventsOf(const std::vector<platform::ConnectionId>& ready);
     void handleData(const platform::NetworkEvent& event, const NetworkConnection& connection);
     void runDisconnectSteps(const NetworkConnection& connection);
@@ -112,6 +114,8 @@ class ServerCode : public engine::Component,
     void completeLogin(const std::string& accountId, const NetworkConnection& connection);
 
     DispatchTable dispatchTable_;
+    /// Connections whose events the last frame's budget left, first in the next walk.
+    std::vector<platform::ConnectionId> carriedReady_;
     bool isInstance_ = false;
     bool firstFrameDone_ = false;
 };

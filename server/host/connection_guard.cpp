@@ -12,6 +12,12 @@ namespace {
 // without a login out.
 constexpr std::size_t kHeadroomShare = 16;
 
+// Only a connection that has waited this long without a login is pushed out. A
+// younger one is taken to be logging in (a login, its push included, takes a second
+// or two): thousands of players arriving together must not close each other while
+// they log in. A flood's connections outgrow it within seconds.
+constexpr double kEvictableAfterSeconds = 5;
+
 }  // namespace
 
 bool ServerHost::waitsForLogin(platform::ConnectionId id) const {
@@ -26,7 +32,7 @@ void ServerHost::GuardNewConnection(platform::ConnectionId id, double now) {
     session->second.acceptedAt = now;
     awaitingLogin_.push_back(id);
     if (tableNearlyFull())
-        evictOldestWithoutLogin(id);
+        evictOldestWithoutLogin(id, now);
 }
 
 bool ServerHost::tableNearlyFull() const {
@@ -35,16 +41,21 @@ bool ServerHost::tableNearlyFull() const {
     return m_connections.size() + headroom >= capacity;
 }
 
-void ServerHost::evictOldestWithoutLogin(platform::ConnectionId newcomer) {
+void ServerHost::evictOldestWithoutLogin(platform::ConnectionId newcomer, double now) {
     while (!awaitingLogin_.empty()) {
         const platform::ConnectionId oldest = awaitingLogin_.front();
         if (oldest == newcomer)
             return;  // nobody else is waiting: every other connection has logged in
-        awaitingLogin_.pop_front();
         if (waitsForLogin(oldest)) {
+            // The oldest waiting is the longest waiting: if it is still logging in,
+            // so is everyone behind it.
+            if (now - sessions_.at(oldest).acceptedAt < kEvictableAfterSeconds)
+                return;
+            awaitingLogin_.pop_front();
             transport_->close(oldest);
             return;
         }
+        awaitingLogin_.pop_front();
     }
 }
 
@@ -55,11 +66,16 @@ void ServerHost::CloseConnectionsWaitingTooLong(double now) {
         const platform::ConnectionId oldest = awaitingLogin_.front();
         if (waitsForLogin(oldest)) {
             if (now - sessions_.at(oldest).acceptedAt < serverSettings.loginWaitSeconds)
-                return;
+                break;
             transport_->close(oldest);
         }
         awaitingLogin_.pop_front();
     }
+    // Arrivals that came together may have filled the table while they were all too
+    // young to be pushed out; no slot is left for a newcomer to make room from, so
+    // room is made here, one connection a frame, once they have waited long enough.
+    if (tableNearlyFull())
+        evictOldestWithoutLogin(platform::kNoConnection, now);
 }
 
 }  // namespace server

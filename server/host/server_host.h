@@ -84,7 +84,9 @@ class ServerHost {
     // --- The guard of the table (connection_guard.cpp). A connection that has not
     // logged in within `serverSettings.loginWaitSeconds` is closed; while the table
     // is nearly full, each new connection closes the oldest other one that has not
-    // logged in. A logged-in connection is never closed by either rule. A closed
+    // logged in, once that one has waited a few seconds (younger ones are still
+    // logging in), and so does every frame while the table stays nearly full. A
+    // logged-in connection is never closed by these rules. A closed
     // connection's Disconnect event follows through the transport like any other.
 
     /// Notes a connection just opened at frame time `now`.
@@ -117,7 +119,7 @@ class ServerHost {
                 const NetworkConnection& connection);
     void unbindUser(platform::ConnectionId id, const ConnectionSession& session);
     bool tableNearlyFull() const;
-    void evictOldestWithoutLogin(platform::ConnectionId newcomer);
+    void evictOldestWithoutLogin(platform::ConnectionId newcomer, double now);
     /// True while `id` is open and has not logged in.
     bool waitsForLogin(platform::ConnectionId id) const;
 

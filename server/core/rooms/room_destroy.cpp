@@ -29,6 +29,12 @@ void ServerRoomManager::RoomRemoved(std::size_t index) {
     // The registry's reference goes now; a routine still holding the room keeps it
     // until it ends, and the memory goes with the last holder.
     rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(index));
+    // The rooms behind it moved up one place: a tick under way keeps its next room
+    // and its last one.
+    if (index < roomWalkNext)
+        --roomWalkNext;
+    if (index < roomWalkEnd)
+        --roomWalkEnd;
 }
 
 }  // namespace server

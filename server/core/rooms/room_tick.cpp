@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "server/core/rooms/server_room_manager.h"
 #include "server/core/server_code.h"
+#include "server/host/frame_budget.h"
 #include "server/services/storage/mongo.h"
 
 namespace server {
@@ -92,24 +93,42 @@ void RunRoomRules(ServerRoomManager& registry, const RoomPtr& room) {
 }  // namespace
 
 void ServerRoomManager::update() {
-    if (frameClock().now() < nextTime)
-        return;
-    // From its own value, not from the clock: a long frame leaves ticks behind, and
-    // they run on the following frames, one per frame, until the schedule catches up.
-    nextTime += interval;
-    HandleRooms();
-    HandleActions();
+    if (!roomWalkActive) {
+        if (frameClock().now() < nextTime)
+            return;
+        // From its own value, not from the clock: a long frame leaves ticks behind, and
+        // they run on the following frames, one per frame, until the schedule catches up.
+        nextTime += interval;
+        BeginRoomWalk();
+    }
+    if (ContinueRoomWalk(true))
+        HandleActions();
 }
 
 void ServerRoomManager::HandleRooms() {
-    // The tick's store work is one transaction, so the deals and starts of many rooms
-    // commit once instead of once for every seat; each room runs in a nested one, so
-    // a failure undoes that room's writes only.
+    BeginRoomWalk();
+    ContinueRoomWalk(false);
+}
+
+void ServerRoomManager::BeginRoomWalk() {
+    roomWalkActive = true;
+    roomWalkNext = 0;
+    roomWalkEnd = rooms.size();
+}
+
+bool ServerRoomManager::ContinueRoomWalk(bool budgeted) {
+    // This piece of the tick's store work is one transaction, so the deals and starts
+    // of many rooms commit once instead of once for every seat; each room runs in a
+    // nested one, so a failure undoes that room's writes only.
     try {
-        links.db.RunInTransaction([this] {
-            std::size_t position = 0;
-            while (position < rooms.size()) {
-                const RoomPtr room = rooms[position];
+        links.db.RunInTransaction([&] {
+            const FrameWorkBudget budget(frameClock());
+            bool first = true;
+            while (roomWalkNext < std::min(roomWalkEnd, rooms.size())) {
+                if (!first && budgeted && !budget.left())
+                    return;
+                first = false;
+                const RoomPtr room = rooms[roomWalkNext];
                 // One boundary per room: a storage failure in one room's rules must not
                 // stop the tick for the others nor end the server.
                 try {
@@ -118,16 +137,20 @@ void ServerRoomManager::HandleRooms() {
                     engine::logLine("room tick failed for room " + room->id + ": " +
                                     failure.what());
                 }
-                // A destroyed room has left its place to the room behind it, which is
-                // visited at the same position in this same tick.
-                if (position < rooms.size() && rooms[position] == room)
-                    ++position;
+                // A destroyed room has left its place to the room behind it, which
+                // is visited next.
+                if (roomWalkNext < rooms.size() && rooms[roomWalkNext] == room)
+                    ++roomWalkNext;
             }
         });
     } catch (const std::exception& failure) {
-        // The commit itself failed (a full disk): every room's writes of this tick are undone.
+        // The commit itself failed (a full disk): every room's writes of this piece are undone.
         engine::logLine(std::string("room tick's store work failed: ") + failure.what());
     }
+    if (roomWalkNext < std::min(roomWalkEnd, rooms.size()))
+        return false;
+    roomWalkActive = false;
+    return true;
 }
 
 void ServerRoomManager::aliveTimeNeedCheckRoom(const RoomPtr& room) {

@@ -126,10 +126,19 @@ class ServerRoomManager : public engine::Component {
 
     /// Every frame: once the frame clock has reached `nextTime`, `nextTime` grows by
     /// `interval` (from its own value, so ticks missed in a long frame run on the
-    /// following frames, one per frame), then `HandleRooms`, then `HandleActions`.
+    /// following frames, one per frame) and a tick begins: the rooms present then, in
+    /// pieces of a frame's work budget (frame_budget.h), then `HandleActions` in the
+    /// frame that steps the last room. No tick begins while one is under way.
     void update() override;
-    /// The room life cycle: every room in list order, its twelve rules in order.
+    /// The room life cycle: every room in list order, its twelve rules in order, all
+    /// in this call.
     void HandleRooms();
+    /// A tick's walk begins: the rooms in the list now are stepped by the next calls
+    /// of `ContinueRoomWalk`; rooms created later wait for the next tick.
+    void BeginRoomWalk();
+    /// Steps the walk's rooms in list order, at least one, and while `budgeted` goes
+    /// on only within the frame's work budget. True once no room is left.
+    bool ContinueRoomWalk(bool budgeted);
     /// The deal of a full room: phase dealt, life counted from now, deck, hands and
     /// bank, the deal text to every seat, then the match record.
     void alertToClientsRoomReadyWithRoomData(const RoomPtr& room);
@@ -162,7 +171,8 @@ class ServerRoomManager : public engine::Component {
     /// Referral checks of the humans, bots freed, the room and its pending actions removed.
     /// Takes its own reference: a caller may pass an element of `rooms`, which this erases.
     void DestroyRoomWithAllDatas(RoomPtr room);
-    /// Removes the room at this position of `rooms` (its memory goes with the last holder).
+    /// Removes the room at this position of `rooms` (its memory goes with the last
+    /// holder); a tick under way keeps its place in the list.
     void RoomRemoved(std::size_t index);
 
     // --- Pending actions (pending_actions.cpp).
@@ -201,6 +211,9 @@ class ServerRoomManager : public engine::Component {
     std::vector<ActionData> actions;     // every pending action, in creation order
     int interval = 1;                    // seconds between two room ticks
     double nextTime = 0;                 // frame-clock time of the next tick
+    bool roomWalkActive = false;         // a tick's rooms are being stepped
+    std::size_t roomWalkNext = 0;        // position in `rooms` of the walk's next room
+    std::size_t roomWalkEnd = 0;         // position just past the walk's last room
     std::uint64_t lastActionSerial = 0;  // the serial given to the newest pending action
 };
 

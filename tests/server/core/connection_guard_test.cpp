@@ -60,13 +60,17 @@ TEST_F(ConnectionGuard, AConnectionWithoutALoginIsClosedAfterTheWaitAndALoggedIn
     EXPECT_TRUE(served(player));
 }
 
-TEST_F(ConnectionGuard, ANearlyFullTableMakesRoomByClosingTheOldestWithoutALogin) {
+TEST_F(ConnectionGuard, ANearlyFullTableMakesRoomByClosingTheOldestThatWaitedWithoutALogin) {
     server.network.capacity = 16;  // nearly full at 15
     Client player = connect();
     const std::string id = loginByPhone(player, "09121234567");
     ASSERT_FALSE(id.empty());
     std::vector<Client> flood;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 12; ++i)
+        flood.push_back(connect("10.1.1." + std::to_string(i)));
+    server.frameClock.setStep(0.25);
+    server.runFor(6);  // the flood has waited longer than a login takes
+    for (int i = 12; i < 30; ++i)
         flood.push_back(connect("10.1.1." + std::to_string(i)));
     server.frames(2);
     EXPECT_FALSE(closed(player)) << "a logged-in player is never pushed out";
@@ -75,9 +79,31 @@ TEST_F(ConnectionGuard, ANearlyFullTableMakesRoomByClosingTheOldestWithoutALogin
     EXPECT_TRUE(closed(flood.front()));
     EXPECT_FALSE(closed(flood.back()));
 
+    // The arrivals filled the table; once they too have waited long enough, room is
+    // made again and a newcomer gets in behind the connects still waiting.
+    server.runFor(6);
     Client newcomer = connect("10.9.9.9");
-    EXPECT_TRUE(served(newcomer)) << "a newcomer is let in at once";
+    ASSERT_TRUE(server.driver.framesUntil(
+        [&] {
+            for (Client& client : flood)
+                closed(client);  // a pushed-out client lets its slot go once it has seen it
+            return server.host->SessionOf(newcomer.connection()) != nullptr;
+        },
+        40));
+    EXPECT_TRUE(served(newcomer));
     EXPECT_TRUE(served(player));
+}
+
+TEST_F(ConnectionGuard, PlayersArrivingTogetherIntoANearlyFullTableAllLogIn) {
+    server.network.capacity = 16;  // nearly full at 15
+    std::vector<Client> arrivals;
+    for (int i = 0; i < 16; ++i)
+        arrivals.push_back(connect("10.1.1." + std::to_string(i)));
+    server.frames(2);
+    for (std::size_t i = 0; i < arrivals.size(); ++i)
+        EXPECT_FALSE(closed(arrivals[i])) << "arrival " << i << " was pushed out while logging in";
+    EXPECT_FALSE(loginByPhone(arrivals.front(), "09121234567").empty())
+        << "the first to arrive, the first a push would have taken, logs in";
 }
 
 }  // namespace

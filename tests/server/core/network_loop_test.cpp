@@ -87,6 +87,41 @@ TEST(NetworkLoop, EveryConnectionDisconnectingInOneFrameEmptiesTheLists) {
     EXPECT_TRUE(server.host->m_connectionDetailes.empty());
 }
 
+TEST(NetworkLoop, EventsPastTheFramesBudgetWaitForTheNextFramesInOrderAndNoneIsLost) {
+    ServerHarness server;
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < 8; ++i)
+        clients.push_back(server.connect());
+    server.frames(1);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        clients[i]->send(kEcho, "first " + std::to_string(i));
+        clients[i]->send(kEcho, "second " + std::to_string(i));
+    }
+    clients[6]->disconnect();
+    // Every reading of the frame's work clock finds another 0.6 ms of work done.
+    server.frameClock.setWorkPerReading(0.0006);
+    server.frames(1);
+    EXPECT_TRUE(clients.back()->receive().empty()) << "the last connection waits for a later frame";
+
+    std::vector<std::vector<std::string>> got(clients.size());
+    ASSERT_TRUE(server.driver.framesUntil(
+        [&] {
+            for (std::size_t i = 0; i < clients.size(); ++i)
+                if (i != 6)
+                    for (const auto& reply : clients[i]->receive())
+                        got[i].push_back(reply.data.value_or(""));
+            return got.back().size() == 2 && server.host->m_connections.size() == 7;
+        },
+        50));
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        if (i == 6)
+            continue;
+        EXPECT_EQ(got[i], (std::vector<std::string>{"first " + std::to_string(i),
+                                                    "second " + std::to_string(i)}))
+            << "connection " << i;
+    }
+}
+
 TEST(NetworkLoop, ConnectionIdsAreNeverReusedWithinARun) {
     ServerHarness server;
     auto a = server.connect();

@@ -206,6 +206,42 @@ TEST_F(RoomTick, TheRoomBehindADestroyedOneIsVisitedInTheSameTick) {
     EXPECT_EQ(registry().actions[0].roomID, last->id);
 }
 
+TEST_F(RoomTick, ATickPastAFramesBudgetGoesOnInTheNextFramesAndStepsEachOfItsRoomsOnce) {
+    std::vector<RoomPtr> made;
+    for (int i = 0; i < 12; ++i)
+        made.push_back(makeRoom({Seat(std::to_string(i))}, RoomPhase::roomFilling));
+    registry().AddAction(made[5]->id, "c3", "5", 0);
+    ticks(1);  // every room at 1
+    // Every reading of the frame's work clock finds another 0.6 ms of work done.
+    server.frameClock.setWorkPerReading(0.0006);
+    const double due = registry().nextTime;
+    ASSERT_TRUE(
+        server.driver.framesUntil([&] { return registry().nextTime != due; }, kMaxFramesToATick));
+    ASSERT_TRUE(registry().roomWalkActive) << "the tick did not fit its frame";
+    EXPECT_EQ(made.front()->aliveTime, 2);
+    EXPECT_EQ(made.back()->aliveTime, 1) << "the last rooms wait for a later frame";
+    EXPECT_EQ(registry().actions.at(0).aliveTimeAction, 1) << "actions age after the rooms";
+
+    // Between two pieces of the walk: a room is made, one already stepped and one
+    // still waiting are destroyed.
+    const RoomPtr newcomer = makeRoom({Seat("new")}, RoomPhase::roomFilling);
+    const RoomPtr stepped = made.front();
+    const RoomPtr waiting = made.back();
+    registry().DestroyRoomWithAllDatas(stepped);
+    registry().DestroyRoomWithAllDatas(waiting);
+    ASSERT_TRUE(server.driver.framesUntil([&] { return !registry().roomWalkActive; }, 100));
+    for (std::size_t i = 1; i + 1 < made.size(); ++i)
+        EXPECT_EQ(made[i]->aliveTime, 2) << "room " << i << " stepped once in the tick";
+    EXPECT_EQ(waiting->aliveTime, 1) << "a room destroyed before its turn is not stepped";
+    EXPECT_EQ(newcomer->aliveTime, 0) << "a room made during the tick waits for the next one";
+    EXPECT_EQ(registry().actions.at(0).aliveTimeAction, 2) << "aged once the walk ended";
+
+    server.frameClock.setWorkPerReading(0);
+    ticks(1);
+    EXPECT_EQ(made[1]->aliveTime, 3);
+    EXPECT_EQ(newcomer->aliveTime, 1);
+}
+
 TEST_F(RoomTick, ARoomPastItsLifeLimitClosesInAnyPhaseWithItsActions) {
     const RoomPtr playing = makeRoom(fiveSeats("8300000"), RoomPhase::roomPlaying);
     playing->aliveTime = static_cast<float>(registry().serverData.aliveTimeRoom) - 1;
