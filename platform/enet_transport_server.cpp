@@ -60,8 +60,9 @@ void storeId(ENetPeer* peer, ConnectionId id) {
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
 }
 
-// ENet reads at most this many datagrams from the socket in one service call.
-constexpr enet_uint32 kDatagramsPerService = 256;
+// At most this many service calls in one frame: about 0.3 ms each at 4,000
+// connections, and at a thousand frames a second still thousands of connects a second.
+constexpr int kServiceCallsPerUpdate = 4;
 
 ConnectionId idOf(const ENetPeer* peer) {
     return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -154,9 +155,11 @@ void EnetServerTransport::update() {
     // and after it reads the socket), which at thousands of connections is most of
     // an idle frame. So one call takes in what arrived, and the events it queued are
     // then handed over without walking again. It goes once more only when that call
-    // may have stopped reading early: ENet hands a connect or a disconnect over as
-    // soon as it meets one (a data event only once it has read all it reads at a
-    // time), and it reads at most kDatagramsPerService datagrams.
+    // stopped before reading all it reads at a time (up to 256 datagrams): ENet hands
+    // a connect over as soon as it meets one, and a connection's time-out before it
+    // reads at all. A burst of connects (one call each) is taken a few per frame,
+    // and a full batch ends the frame's reading; the rest waits in the socket's
+    // buffer, so that the frame stays short.
     //
     // ENet marks its bandwidth limits for recalculation on every connect and
     // disconnect, and the next recalculation (once a second) sends every connected
@@ -165,15 +168,16 @@ void EnetServerTransport::update() {
     // here and never change. Each peer learnt them in its connect handshake.
     // The mark is cleared before every call, so no call finds it set.
     bool more = true;
-    while (more) {
+    for (int calls = 0; more && calls < kServiceCallsPerUpdate; ++calls) {
         const enet_uint32 receivedBefore = host_->totalReceivedPackets;
         ENetEvent event;
         host_->recalculateBandwidthLimits = 0;
         int got = enet_host_service(host_, &event, 0);
-        more = got > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
+        const bool readAny = host_->totalReceivedPackets != receivedBefore;
+        more = got > 0 && (event.type == ENET_EVENT_TYPE_CONNECT ||
+                           (event.type == ENET_EVENT_TYPE_DISCONNECT && !readAny));
         for (; got > 0; got = enet_host_check_events(host_, &event))
             take(event);
-        more = more || host_->totalReceivedPackets - receivedBefore >= kDatagramsPerService;
     }
     // No flush here: each service call has sent what was queued (and the
     // acknowledgements), and the frame's replies leave in flushAndWait.

@@ -34,11 +34,12 @@ void ServerCode::acceptConnections() {
 
 void ServerCode::walkConnectionEvents() {
     // Only the connections that were given something since the last frame: an idle
-    // connection costs the loop nothing. Those the last frame had no time for come first.
-    std::vector<platform::ConnectionId> ready;
-    ready.swap(carriedReady_);
-    const std::vector<platform::ConnectionId> fresh = transport_->takeReady();
-    ready.insert(ready.end(), fresh.begin(), fresh.end());
+    // connection costs the loop nothing. Those the last frame had no time for come
+    // after the fresh ones: a burst being worked off (thousands of players dropping
+    // together) must not hold a new request back for its whole length.
+    std::vector<platform::ConnectionId> ready = transport_->takeReady();
+    ready.insert(ready.end(), carriedReady_.begin(), carriedReady_.end());
+    carriedReady_.clear();
     if (ready.empty())
         return;
     // The frame's requests and disconnects share one commit: thousands of players
@@ -53,13 +54,12 @@ void ServerCode::walkEventsOf(const std::vector<platform::ConnectionId>& ready) 
     // Thousands of players dropping together cost a store write each: within the
     // budget, so the frame's other work and the requests behind them are not held.
     // A connection met twice (carried and fresh) simply has nothing left the second time.
-    const FrameWorkBudget budget(frameClock());
     bool first = true;
     for (std::size_t at = 0; at < ready.size(); ++at) {
         const platform::ConnectionId id = ready[at];
         const NetworkConnection connection{id};
         for (;;) {
-            if (!first && !budget.left()) {
+            if (!first && !FrameBudgetLeft(frameClock())) {
                 carriedReady_.assign(ready.begin() + static_cast<std::ptrdiff_t>(at), ready.end());
                 return;
             }

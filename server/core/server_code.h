@@ -114,7 +114,8 @@ class ServerCode : public engine::Component,
     void completeLogin(const std::string& accountId, const NetworkConnection& connection);
 
     DispatchTable dispatchTable_;
-    /// Connections whose events the last frame's budget left, first in the next walk.
+    /// Connections whose events the last frame's budget left, walked after the next
+    /// frame's fresh ones.
     std::vector<platform::ConnectionId> carriedReady_;
     bool isInstance_ = false;
     bool firstFrameDone_ = false;

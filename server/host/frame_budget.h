@@ -4,8 +4,8 @@
 // millisecond for its frame. A burst (a once-a-second tick dealing and starting
 // dozens of rooms, thousands of players dropping together) would hold one frame
 // for tens of milliseconds and every request behind it with it. Work that can be
-// taken in pieces stops at this budget and goes on in the next frame; each piece
-// makes progress, so a burst always drains.
+// taken in pieces stops at this budget and goes on in the next frame; each frame
+// takes at least one piece of each, so a burst always drains.
 #pragma once
 
 #include "engine/clock.h"
@@ -13,21 +13,13 @@
 
 namespace server {
 
-/// Each piece of such work (a frame's events, a frame's share of the tick) may take
-/// this long, so a frame that does both stays within a few milliseconds.
-inline constexpr double kFrameWorkBudgetSeconds = 0.0015;
+/// Work that could wait is taken on only while the frame has run less than this
+/// (the network's own work included), so a frame stays within a few milliseconds.
+inline constexpr double kFrameWorkBudgetSeconds = 0.001;
 
-/// The budget of one piece of work, counted from its making.
-class FrameWorkBudget {
-  public:
-    explicit FrameWorkBudget(const engine::FrameClock& clock)
-        : clock_(clock), start_(clock.elapsedInFrame()) {}
-    /// True while the piece may take on more.
-    bool left() const { return clock_.elapsedInFrame() - start_ < kFrameWorkBudgetSeconds; }
-
-  private:
-    const engine::FrameClock& clock_;
-    double start_;
-};
+/// True while the current frame may still take on work that could wait.
+inline bool FrameBudgetLeft(const engine::FrameClock& clock) {
+    return clock.elapsedInFrame() < kFrameWorkBudgetSeconds;
+}
 
 }  // namespace server

@@ -122,10 +122,9 @@ bool ServerRoomManager::ContinueRoomWalk(bool budgeted) {
     // nested one, so a failure undoes that room's writes only.
     try {
         links.db.RunInTransaction([&] {
-            const FrameWorkBudget budget(frameClock());
             bool first = true;
             while (roomWalkNext < std::min(roomWalkEnd, rooms.size())) {
-                if (!first && budgeted && !budget.left())
+                if (!first && budgeted && !FrameBudgetLeft(frameClock()))
                     return;
                 first = false;
                 const RoomPtr room = rooms[roomWalkNext];
