@@ -1,7 +1,5 @@
 #include "server/store/wal_checkpointer.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <sqlite3.h>
 
 #include <string>
@@ -51,11 +49,6 @@ void WalCheckpointer::waitIdle() {
 }
 
 void WalCheckpointer::run() {
-    // The copy runs only when the loop leaves the core free: on a server given one
-    // core it would otherwise take the core from a frame for milliseconds at a time.
-    // The log waits meanwhile; nothing is lost, it is only copied back later.
-    const sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });

@@ -6,8 +6,7 @@
 // which never waits), and a second connection to the same file runs a passive
 // checkpoint on its own thread: it copies what no reader still needs and waits for
 // nobody, so writers never stop for it. The log starts over from its beginning at
-// the first commit after a checkpoint that copied everything. The thread runs at
-// idle priority, only while the loop leaves the core free.
+// the first commit after a checkpoint that copied everything.
 #pragma once
 
 #include <condition_variable>
