@@ -2,6 +2,7 @@
 #include "server/core/server_code.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -24,8 +25,15 @@ void ServerCode::awake() {
         return;
     }
     isInstance_ = true;
-    if (transport_)
+    if (transport_) {
         transport_->listen(serverData.serverPort);
+        // The transport holds at most its own ceiling (ENet's is 4,095): a larger
+        // capacity would otherwise be held to it without a word.
+        if (serverData.ccu > 0 && transport_->capacity() < static_cast<std::size_t>(serverData.ccu))
+            engine::logLine("ccu " + std::to_string(serverData.ccu) +
+                            " is more than the transport holds: at most " +
+                            std::to_string(transport_->capacity()) + " connections");
+    }
     // Between frames the loop waits on the network: what the frame queued leaves at
     // once, and a request arriving early starts the next frame early.
     engine().setFrameWait([this](std::chrono::nanoseconds timeout) {

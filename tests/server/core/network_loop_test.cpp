@@ -164,6 +164,20 @@ TEST(ServerCodeInstance, PrintsServerStartOnTheFirstFrameOnly) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST(ServerCodeInstance, SaysSoWhenTheCapacityIsMoreThanTheTransportHolds) {
+    for (const int ccu : {4095, 5000}) {
+        engine::LogCapture log;
+        protocol::ServerData data = testing_support::TestServerData();
+        data.ccu = ccu;
+        ServerHarness server(data);
+        server.frames(1);
+        EXPECT_EQ(
+            log.contains("ccu 5000 is more than the transport holds: at most 4095 connections"),
+            ccu == 5000)
+            << "ccu " << ccu;
+    }
+}
+
 }  // namespace
 
 namespace {
