@@ -1,6 +1,7 @@
 // The game server executable.
 //
 //   cardgame_server [--config FILE] [--port N] [--data DIR] [--create-bots N]
+//                   [--frame-report SECONDS]
 //
 // Serves until SIGINT or SIGTERM, then runs the shutdown steps and exits 0. With
 // --create-bots it makes that many bot accounts in the store and exits.
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%d bot accounts made\n", made);
             return 0;
         }
+        if (options.frameReportSeconds)
+            host->ReportFrames(*options.frameReportSeconds);
         if (!host->listening()) {
             std::fprintf(stderr, "cannot listen on UDP port %u\n", unsigned{settings->serverPort});
             status = 1;

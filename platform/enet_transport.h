@@ -50,6 +50,7 @@ class EnetServerTransport final : public ServerTransport {
     NetworkEvent popEvent(ConnectionId id) override;
     std::vector<ConnectionId> takeReady() override;
     /// Flushes, then waits on the socket.
+    void flush() override;
     void flushAndWait(std::chrono::nanoseconds timeout) override;
     bool send(ConnectionId id, Channel channel, std::span<const std::uint8_t> payload) override;
     void close(ConnectionId id) override;

@@ -243,14 +243,18 @@ std::vector<ConnectionId> EnetServerTransport::takeReady() {
     return ready;
 }
 
-void EnetServerTransport::flushAndWait(std::chrono::nanoseconds timeout) {
-    if (host_ == nullptr)
-        return;
+void EnetServerTransport::flush() {
     // A flush walks every peer: only when this frame queued something.
-    if (queued_) {
+    if (host_ != nullptr && queued_) {
         enet_host_flush(host_);
         queued_ = false;
     }
+}
+
+void EnetServerTransport::flushAndWait(std::chrono::nanoseconds timeout) {
+    if (host_ == nullptr)
+        return;
+    flush();
     const bool busy = busyFrame_;
     busyFrame_ = false;
     if (timeout <= std::chrono::nanoseconds::zero())

@@ -42,6 +42,7 @@ class MemoryServerTransport final : public ServerTransport {
     /// Type::Empty for an id that is unknown, not yet taken in, or already gone.
     NetworkEvent popEvent(ConnectionId id) override;
     std::vector<ConnectionId> takeReady() override;
+    void flush() override {}
     void flushAndWait(std::chrono::nanoseconds) override {}
     /// Refused for an unknown id, for an id whose Disconnect this end has taken in,
     /// and for a payload above MemoryNetwork::maxPayload.

@@ -57,6 +57,8 @@ class ServerTransport {
     /// once, in the order their first event arrived: the loop visits these only, so
     /// an idle connection costs nothing per frame.
     virtual std::vector<ConnectionId> takeReady() = 0;
+    /// Sends everything queued so far, without waiting.
+    virtual void flush() = 0;
     /// Sends everything queued so far, then waits until a datagram arrives or
     /// `timeout` has passed: the server's loop waits here between frames instead of
     /// sleeping blind. An in-memory transport returns at once.

@@ -23,6 +23,11 @@ void DescribeServerOptions(CLI::App& app, ServerOptions& options) {
            "make this many bot accounts in the store and exit (the maintenance run: 5000)")
         ->type_name("N")
         ->check(CLI::Range(1, 5000));
+    app.add_option_function<double>(
+           "--frame-report", [&options](double seconds) { options.frameReportSeconds = seconds; },
+           "log every SECONDS the frames' count, longest work and 99% bound")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1.0, 3600.0));
 }
 
 }  // namespace apps

@@ -36,13 +36,21 @@ void ServerCode::awake() {
     }
     // Between frames the loop waits on the network: what the frame queued leaves at
     // once, and a request arriving early starts the next frame early.
-    engine().setFrameWait([this](std::chrono::nanoseconds timeout) {
-        if (transport_)
-            transport_->flushAndWait(timeout);
-    });
+    engine().setFrameWait([this](std::chrono::nanoseconds timeout) { waitBetweenFrames(timeout); });
     const auto capacity = static_cast<std::size_t>(serverData.ccu > 0 ? serverData.ccu : 0);
     m_connections.reserve(capacity);
     m_connectionDetailes.reserve(capacity);
+}
+
+void ServerCode::waitBetweenFrames(std::chrono::nanoseconds timeout) {
+    if (!transport_)
+        return;
+    if (frameReport_) {
+        transport_->flush();
+        if (auto line = frameReport_->frameEnded(frameClock().now(), frameClock().elapsedInFrame()))
+            engine::logLine(*line);
+    }
+    transport_->flushAndWait(timeout);
 }
 
 void ServerCode::start() {

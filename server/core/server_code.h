@@ -21,8 +21,10 @@
 
 #include "server/core/layer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "protocol/net_message.h"
 #include "protocol/server_data.h"
 #include "server/host/dispatch_table.h"
+#include "server/host/frame_report.h"
 #include "server/host/server_host.h"
 #include "server/host/server_links.h"
 
@@ -49,6 +52,9 @@ class ServerCode : public engine::Component,
     void start() override;
     void update() override;
     void onDestroy() override;
+
+    /// From now on, logs the frame report (frame_report.h) every `intervalSeconds`.
+    void ReportFrames(double intervalSeconds) { frameReport_.emplace(intervalSeconds); }
 
     /// Reads one received text through the dispatch table (see `DispatchTable::Dispatch`).
     void onGet_DataFromClient(std::string_view text, const NetworkConnection& connection);
@@ -113,7 +119,11 @@ class ServerCode : public engine::Component,
     /// account push (which ends with the return check) starts.
     void completeLogin(const std::string& accountId, const NetworkConnection& connection);
 
+    /// The frame's work and its flush, noted before the wait; then the wait.
+    void waitBetweenFrames(std::chrono::nanoseconds timeout);
+
     DispatchTable dispatchTable_;
+    std::optional<FrameReport> frameReport_;
     /// Connections whose events the last frame's budget left, walked after the next
     /// frame's fresh ones.
     std::vector<platform::ConnectionId> carriedReady_;
