@@ -29,8 +29,10 @@ struct Statement;
 class SqliteStore final : public DocumentStore {
   public:
     /// The log's length, in pages, that asks the checkpoint thread for a checkpoint
-    /// (SQLite's own default bound: about 4 MB).
-    static constexpr int kCheckpointPages = 1000;
+    /// (about 800 KB; SQLite's own bound is 1,000 pages). Short copies often rather
+    /// than long ones seldom: on a server given one core each copy takes the core
+    /// from the loop for a moment only.
+    static constexpr int kCheckpointPages = 200;
 
     /// Opens or creates the store at `file`. Throws StoreError when it cannot.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,

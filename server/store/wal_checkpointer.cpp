@@ -1,6 +1,8 @@
 #include "server/store/wal_checkpointer.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -49,6 +51,10 @@ void WalCheckpointer::waitIdle() {
 }
 
 void WalCheckpointer::run() {
+    // The lowest nice level: when the loop wakes it takes the core back at once, so
+    // a copy sharing its core does not hold a frame. (The idle class is no good: a
+    // copy starved there while holding the log's shared lock held the loop with it.)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });

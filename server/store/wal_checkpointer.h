@@ -6,7 +6,8 @@
 // which never waits), and a second connection to the same file runs a passive
 // checkpoint on its own thread: it copies what no reader still needs and waits for
 // nobody, so writers never stop for it. The log starts over from its beginning at
-// the first commit after a checkpoint that copied everything.
+// the first commit after a checkpoint that copied everything. The thread runs at the
+// lowest nice level, so the loop takes a shared core back from it at once.
 #pragma once
 
 #include <condition_variable>
