@@ -27,6 +27,15 @@ std::vector<platform::ConnectionId> idsOf(const server::ServerCode& host) {
     return ids;
 }
 
+/// `count` clients, connected and taken in by one frame.
+std::vector<std::unique_ptr<TestClient>> ConnectedClients(ServerHarness& server, int count) {
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < count; ++i)
+        clients.push_back(server.connect());
+    server.frames(1);
+    return clients;
+}
+
 TEST(NetworkLoop, AcceptsEveryPendingConnectionInOneFrameInOrder) {
     ServerHarness server;
     auto a = server.connect();
@@ -76,10 +85,7 @@ TEST(NetworkLoop, DisconnectOfTheLastShrinksBothListsAndEndsTheWalk) {
 
 TEST(NetworkLoop, EveryConnectionDisconnectingInOneFrameEmptiesTheLists) {
     ServerHarness server;
-    std::vector<std::unique_ptr<TestClient>> clients;
-    for (int i = 0; i < 5; ++i)
-        clients.push_back(server.connect());
-    server.frames(1);
+    auto clients = ConnectedClients(server, 5);
     for (auto& c : clients)
         c->disconnect();
     server.frames(1);
@@ -89,10 +95,7 @@ TEST(NetworkLoop, EveryConnectionDisconnectingInOneFrameEmptiesTheLists) {
 
 TEST(NetworkLoop, EventsPastTheFramesBudgetWaitForTheNextFramesInOrderAndNoneIsLost) {
     ServerHarness server;
-    std::vector<std::unique_ptr<TestClient>> clients;
-    for (int i = 0; i < 8; ++i)
-        clients.push_back(server.connect());
-    server.frames(1);
+    auto clients = ConnectedClients(server, 8);
     for (std::size_t i = 0; i < clients.size(); ++i) {
         clients[i]->send(kEcho, "first " + std::to_string(i));
         clients[i]->send(kEcho, "second " + std::to_string(i));
